@@ -1,0 +1,30 @@
+#pragma once
+// Millisecond clocks behind the tick count and the timers. Production reads the monotonic system
+// clock; tests and the scenario runner use a virtual clock that only moves when they move it.
+
+#include <cstdint>
+
+// Milliseconds on a 64-bit count that never wraps; the 32-bit tick count is its low half.
+using Milliseconds = std::uint64_t;
+
+class TickClock {
+ public:
+  virtual ~TickClock() = default;
+  virtual Milliseconds Now() const = 0;
+};
+
+// Milliseconds of the monotonic clock, which counts from system start on Linux.
+class SteadyTickClock final : public TickClock {
+ public:
+  Milliseconds Now() const override;
+};
+
+class VirtualTickClock final : public TickClock {
+ public:
+  explicit VirtualTickClock(Milliseconds start) : m_now(start) {}
+  Milliseconds Now() const override { return m_now; }
+  void Set(Milliseconds now) { m_now = now; }
+
+ private:
+  Milliseconds m_now;
+};

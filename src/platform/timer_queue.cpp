@@ -1,0 +1,99 @@
+#include "platform/timer_queue.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/messages.h"
+#include "platform/wnd.h"
+
+namespace {
+
+TimerQueue& ProductionQueue() {
+  static const SteadyTickClock clock;
+  static TimerQueue queue(clock);
+  return queue;
+}
+
+TimerQueue* g_pCurrentQueue = nullptr;
+
+}  // namespace
+
+TimerQueue& TimerQueue::Current() {
+  return g_pCurrentQueue ? *g_pCurrentQueue : ProductionQueue();
+}
+
+TimerQueue* TimerQueue::MakeCurrent(TimerQueue* queue) {
+  return std::exchange(g_pCurrentQueue, queue);
+}
+
+UINT TimerQueue::EffectivePeriod(UINT elapse) {
+  return std::clamp(elapse, kMinimumPeriod, kMaximumPeriod);
+}
+
+UINT_PTR TimerQueue::Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
+  Kill(window, id);
+  const UINT period = EffectivePeriod(elapse);
+  m_timers.push_back({&window, id, period, callback, m_clock.Now() + period, m_nextOrder++});
+  return id;
+}
+
+BOOL TimerQueue::Kill(const CWnd& window, UINT_PTR id) {
+  return std::erase_if(m_timers, [&](const Timer& timer) {
+           return timer.window == &window && timer.id == id;
+         }) > 0;
+}
+
+void TimerQueue::KillAll(const CWnd& window) {
+  std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == &window; });
+}
+
+const TimerQueue::Timer* TimerQueue::Find(const CWnd& window, UINT_PTR id) const {
+  const auto found = std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
+    return timer.window == &window && timer.id == id;
+  });
+  return found == m_timers.end() ? nullptr : &*found;
+}
+
+std::optional<Milliseconds> TimerQueue::NextDue() const {
+  if (m_timers.empty()) {
+    return std::nullopt;
+  }
+  return std::min_element(m_timers.begin(), m_timers.end(),
+                          [](const Timer& a, const Timer& b) { return a.due < b.due; })
+      ->due;
+}
+
+void TimerQueue::DeliverDue() {
+  const Milliseconds now = m_clock.Now();
+  while (Timer* timer = EarliestDueBy(now)) {
+    // Move the timer on before its handler runs, which may kill or replace it.
+    const Timer fired = *timer;
+    timer->due = NextGridPointAfter(*timer, now);
+    Fire(fired);
+  }
+}
+
+TimerQueue::Timer* TimerQueue::EarliestDueBy(Milliseconds now) {
+  Timer* earliest = nullptr;
+  for (Timer& timer : m_timers) {
+    const bool earlier = !earliest || timer.due < earliest->due ||
+                         (timer.due == earliest->due && timer.order < earliest->order);
+    if (timer.due <= now && earlier) {
+      earliest = &timer;
+    }
+  }
+  return earliest;
+}
+
+Milliseconds TimerQueue::NextGridPointAfter(const Timer& timer, Milliseconds now) {
+  const Milliseconds periodsPassed = (now - timer.due) / timer.period + 1;
+  return timer.due + periodsPassed * timer.period;
+}
+
+void TimerQueue::Fire(const Timer& timer) const {
+  if (timer.callback) {
+    timer.callback(timer.window, WM_TIMER, timer.id, static_cast<TickCount>(m_clock.Now()));
+  } else {
+    timer.window->SendMessage(WM_TIMER, timer.id, 0);
+  }
+}

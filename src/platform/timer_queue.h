@@ -1,0 +1,64 @@
+#pragma once
+// The thread's timers, keyed by window and id. A periodic timer falls due on the grid
+// start + k × period, so it never drifts; an expiry that could not be delivered in time is
+// delivered once, late, and the grid goes on. The queue does not wake itself: its owner calls
+// DeliverDue once NextDue has come, from a precise timer in production or a virtual clock in tests.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/tick_clock.h"
+#include "platform/types.h"
+
+class TimerQueue {
+ public:
+  struct Timer {
+    CWnd* window;
+    UINT_PTR id;
+    UINT period;  // as it runs, after clamping
+    TIMERPROC callback;
+    Milliseconds due;
+    std::uint64_t order;  // creation order, which breaks ties between timers due together
+  };
+
+  // The platform runs periods below 10 ms at 10 ms, and those above 2^31 - 1 ms at 2^31 - 1 ms.
+  static constexpr UINT kMinimumPeriod = 10;
+  static constexpr UINT kMaximumPeriod = 0x7FFFFFFF;
+
+  explicit TimerQueue(const TickClock& clock) : m_clock(clock) {}
+  TimerQueue(const TimerQueue&) = delete;
+  TimerQueue& operator=(const TimerQueue&) = delete;
+
+  // The queue behind SetTimer, KillTimer and GetTickCount: the production queue on the system
+  // clock, unless another one has been made current (see VirtualTime).
+  static TimerQueue& Current();
+  // Makes queue current and returns the one it replaces; nullptr restores the production queue.
+  static TimerQueue* MakeCurrent(TimerQueue* queue);
+
+  const TickClock& Clock() const { return m_clock; }
+
+  // Starts the timer, or replaces a running one of the same window and id, its period counted
+  // afresh from now. Without a callback an expiry sends WM_TIMER to the window.
+  UINT_PTR Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback);
+  // Stops the timer; FALSE, and nothing else, when none runs.
+  BOOL Kill(const CWnd& window, UINT_PTR id);
+  void KillAll(const CWnd& window);
+
+  const Timer* Find(const CWnd& window, UINT_PTR id) const;
+  std::optional<Milliseconds> NextDue() const;
+
+  // Delivers every timer due by the clock's present time, each once, earliest first.
+  void DeliverDue();
+
+  static UINT EffectivePeriod(UINT elapse);
+
+ private:
+  Timer* EarliestDueBy(Milliseconds now);
+  static Milliseconds NextGridPointAfter(const Timer& timer, Milliseconds now);
+  void Fire(const Timer& timer) const;
+
+  const TickClock& m_clock;
+  std::vector<Timer> m_timers;
+  std::uint64_t m_nextOrder = 0;
+};
