@@ -33,18 +33,23 @@ UINT TimerQueue::EffectivePeriod(UINT elapse) {
 UINT_PTR TimerQueue::Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
   Kill(window, id);
   const UINT period = EffectivePeriod(elapse);
-  m_timers.push_back({&window, id, period, callback, m_clock.Now() + period, m_nextOrder++});
+  m_timers.push_back(
+      {&window, id, elapse, period, callback, m_clock.Now() + period, m_nextOrder++});
+  NotifyScheduleChanged();
   return id;
 }
 
 BOOL TimerQueue::Kill(const CWnd& window, UINT_PTR id) {
-  return std::erase_if(m_timers, [&](const Timer& timer) {
-           return timer.window == &window && timer.id == id;
-         }) > 0;
+  const bool killed = std::erase_if(m_timers, [&](const Timer& timer) {
+                        return timer.window == &window && timer.id == id;
+                      }) > 0;
+  NotifyScheduleChanged();
+  return killed;
 }
 
 void TimerQueue::KillAll(const CWnd& window) {
   std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == &window; });
+  NotifyScheduleChanged();
 }
 
 const TimerQueue::Timer* TimerQueue::Find(const CWnd& window, UINT_PTR id) const {
@@ -71,6 +76,7 @@ void TimerQueue::DeliverDue() {
     timer->due = NextGridPointAfter(*timer, now);
     Fire(fired);
   }
+  NotifyScheduleChanged();
 }
 
 TimerQueue::Timer* TimerQueue::EarliestDueBy(Milliseconds now) {
@@ -92,8 +98,15 @@ Milliseconds TimerQueue::NextGridPointAfter(const Timer& timer, Milliseconds now
 
 void TimerQueue::Fire(const Timer& timer) const {
   if (timer.callback) {
-    timer.callback(timer.window, WM_TIMER, timer.id, static_cast<TickCount>(m_clock.Now()));
+    timer.callback(timer.window->GetSafeHwnd(), WM_TIMER, timer.id,
+                   static_cast<TickCount>(m_clock.Now()));
   } else {
     timer.window->SendMessage(WM_TIMER, timer.id, 0);
+  }
+}
+
+void TimerQueue::NotifyScheduleChanged() const {
+  if (m_pListener) {
+    m_pListener->ScheduleChanged();
   }
 }

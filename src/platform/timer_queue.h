@@ -11,12 +11,15 @@
 #include "platform/tick_clock.h"
 #include "platform/types.h"
 
+class CWnd;
+
 class TimerQueue {
  public:
   struct Timer {
     CWnd* window;
     UINT_PTR id;
-    UINT period;  // as it runs, after clamping
+    UINT requested;  // the period asked for
+    UINT period;     // the period it runs with, after clamping
     TIMERPROC callback;
     Milliseconds due;
     std::uint64_t order;  // creation order, which breaks ties between timers due together
@@ -25,6 +28,15 @@ class TimerQueue {
   // The platform runs periods below 10 ms at 10 ms, and those above 2^31 - 1 ms at 2^31 - 1 ms.
   static constexpr UINT kMinimumPeriod = 10;
   static constexpr UINT kMaximumPeriod = 0x7FFFFFFF;
+
+  // Told whenever the earliest due time may have changed.
+  class ScheduleListener {
+   public:
+    virtual void ScheduleChanged() = 0;
+
+   protected:
+    ~ScheduleListener() = default;
+  };
 
   explicit TimerQueue(const TickClock& clock) : m_clock(clock) {}
   TimerQueue(const TimerQueue&) = delete;
@@ -37,6 +49,7 @@ class TimerQueue {
   static TimerQueue* MakeCurrent(TimerQueue* queue);
 
   const TickClock& Clock() const { return m_clock; }
+  void SetScheduleListener(ScheduleListener* listener) { m_pListener = listener; }
 
   // Starts the timer, or replaces a running one of the same window and id, its period counted
   // afresh from now. Without a callback an expiry sends WM_TIMER to the window.
@@ -57,8 +70,10 @@ class TimerQueue {
   Timer* EarliestDueBy(Milliseconds now);
   static Milliseconds NextGridPointAfter(const Timer& timer, Milliseconds now);
   void Fire(const Timer& timer) const;
+  void NotifyScheduleChanged() const;
 
   const TickClock& m_clock;
   std::vector<Timer> m_timers;
   std::uint64_t m_nextOrder = 0;
+  ScheduleListener* m_pListener = nullptr;
 };

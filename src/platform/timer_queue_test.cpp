@@ -70,6 +70,7 @@ TEST_F(TimerQueueTest, PeriodsAreClampedToWhatThePlatformRuns) {
   for (const Case& c : cases) {
     m_window.SetTimer(1, c.requested);
     ASSERT_NE(m_window.RunningTimer(1), nullptr);
+    EXPECT_EQ(m_window.RunningTimer(1)->requested, c.requested);
     EXPECT_EQ(m_window.RunningTimer(1)->period, c.runs) << "requested " << c.requested;
     EXPECT_EQ(m_time.Queue().NextDue(), m_time.Now() + c.runs) << "requested " << c.requested;
   }
@@ -109,6 +110,7 @@ TEST_F(TimerQueueTest, TimersDueTogetherFireInTheOrderTheyWereStarted) {
 }
 
 std::vector<Message> g_callbacks;
+CWnd* g_pCallbackWindow = nullptr;
 
 void RecordCallback(HWND /*hWnd*/, UINT /*message*/, UINT_PTR idEvent, TickCount time) {
   g_callbacks.push_back({idEvent, time});
@@ -116,7 +118,7 @@ void RecordCallback(HWND /*hWnd*/, UINT /*message*/, UINT_PTR idEvent, TickCount
 
 void KillOwnTimer(HWND hWnd, UINT message, UINT_PTR idEvent, TickCount time) {
   RecordCallback(hWnd, message, idEvent, time);
-  hWnd->KillTimer(idEvent);
+  g_pCallbackWindow->KillTimer(idEvent);
 }
 
 TEST_F(TimerQueueTest, TimerWithCallbackCallsItInsteadOfTheWindow) {
@@ -129,6 +131,7 @@ TEST_F(TimerQueueTest, TimerWithCallbackCallsItInsteadOfTheWindow) {
 
 TEST_F(TimerQueueTest, HandlerMayKillItsOwnTimerWhileItIsDelivered) {
   g_callbacks.clear();
+  g_pCallbackWindow = &m_window;
   m_window.SetTimer(1, 100, KillOwnTimer);
   m_window.SetTimer(2, 100);
   m_time.Advance(300);

@@ -1,28 +1,66 @@
 #pragma once
-// A window as the program's logic sees it: timers on the thread's timer queue, and operations on
-// its child controls by id. The controls belong to the concrete window, which implements the
-// child operations; messages sent to the window reach WindowProc.
+// A window or control as the program sees it. A CWnd object is attached to a window of the
+// platform (m_hWnd) or stands alone; its timers run on the thread's timer queue, and a message
+// sent to it goes through its routing tables and then to the window's default processing.
 
+#include <string>
+
+#include "platform/message_map.h"
 #include "platform/types.h"
 
-class CWnd {
+class CWnd : public CCmdTarget {
  public:
   CWnd() = default;
   CWnd(const CWnd&) = delete;
   CWnd& operator=(const CWnd&) = delete;
   // A window's timers end with it.
-  virtual ~CWnd();
+  ~CWnd() override;
+
+  HWND GetSafeHwnd() const { return m_hWnd; }
 
   virtual UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
   virtual BOOL KillTimer(UINT_PTR nIDEvent);
 
-  virtual void CheckDlgButton(int nIDButton, UINT nCheck) = 0;
-  virtual LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0,
-                                     LPARAM lParam = 0) = 0;
+  // The child control with that id; nullptr when there is none.
+  HWND GetDlgItem(int nID) const;
+  virtual void CheckDlgButton(int nIDButton, UINT nCheck);
+  virtual LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  BOOL EnableWindow(BOOL bEnable = TRUE);
+  BOOL IsWindowEnabled() const;
+  BOOL ShowWindow(int nCmdShow);
+  BOOL IsWindowVisible() const;
+  void SetFocus();
+  void SetWindowText(const std::string& text);
+  std::string GetWindowText() const;
+  BOOL DestroyWindow();
+
+  // A message box owned by this window.
+  int MessageBox(const std::string& text, const std::string& caption, UINT nType = 0);
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
+  // The platform attaches and detaches the object; the program never does.
+  void Attach(HWND hWnd);
+  void Detach();
+
+  HWND m_hWnd = nullptr;
+
  protected:
-  // The window's handling of a message; the base does nothing and answers 0.
+  friend struct HWND__;
+
+  // Routes the message; what no row takes goes to DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The default processing of the message being handled now.
+  LRESULT Default();
+
+ private:
+  Message m_currentMessage{};
 };
+
+// Operations on a window or control of the platform by its handle; a null handle does nothing.
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+std::string GetWindowText(HWND hWnd);
+void SetWindowText(HWND hWnd, const std::string& text);
+void SetFocus(HWND hWnd);

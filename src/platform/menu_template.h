@@ -1,0 +1,21 @@
+#pragma once
+// A menu bar as data: its pop-ups and their entries, texts in UTF-8 with & before the access key.
+
+#include <span>
+
+#include "platform/types.h"
+
+struct MenuEntry {
+  UINT id;           // 0 for a separator
+  const char* text;  // nullptr for a separator
+};
+
+struct MenuPopup {
+  const char* text;
+  std::span<const MenuEntry> entries;
+};
+
+struct MenuTemplate {
+  UINT id;
+  std::span<const MenuPopup> popups;
+};

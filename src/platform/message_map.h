@@ -1,0 +1,104 @@
+#pragma once
+// Routing tables: static arrays of rows, each naming an event and the member function it goes to,
+// with typed member-function pointers. The first row that matches takes the event; a class
+// offers what its own table leaves to its base's table, and what no table takes goes on to the
+// window's default processing.
+
+#include <cstddef>
+#include <variant>
+
+#include "platform/messages.h"
+#include "platform/types.h"
+
+struct Message {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+template <class T>
+struct MessageRoute {
+  using Command = void (T::*)();
+  using Timer = void (T::*)(UINT_PTR nIDEvent);
+  using SysCommand = void (T::*)(UINT nID, LPARAM lParam);
+
+  UINT message;
+  WORD code;  // WM_COMMAND only: the notification code, 0 for menus and commands
+  WORD id;    // WM_COMMAND only: the control or command id
+  std::variant<Command, Timer, SysCommand> handler;
+
+  constexpr bool Matches(const Message& m) const {
+    return m.message == message &&
+           (message != WM_COMMAND || (HIWORD(m.wParam) == code && LOWORD(m.wParam) == id));
+  }
+
+  void Invoke(T& target, const Message& m) const {
+    if (const auto* command = std::get_if<Command>(&handler)) {
+      (target.**command)();
+    } else if (const auto* timer = std::get_if<Timer>(&handler)) {
+      (target.**timer)(m.wParam);
+    } else {
+      (target.*std::get<SysCommand>(handler))(static_cast<UINT>(m.wParam), m.lParam);
+    }
+  }
+};
+
+// One row as the ON_ helpers write it; it becomes a row of the table of any class whose
+// member the handler is, the class itself or one derived from it.
+template <class Handler>
+struct RouteRow {
+  UINT message;
+  WORD code;
+  WORD id;
+  Handler handler;
+
+  template <class T>
+  constexpr operator MessageRoute<T>() const {
+    return {message, code, id, handler};
+  }
+};
+
+template <class C>
+constexpr RouteRow<void (C::*)()> ON_COMMAND(WORD id, void (C::*handler)()) {
+  return {WM_COMMAND, 0, id, handler};
+}
+
+template <class C>
+constexpr RouteRow<void (C::*)()> ON_CLICKED(WORD id, void (C::*handler)()) {
+  return {WM_COMMAND, BN_CLICKED, id, handler};
+}
+
+template <class C>
+constexpr RouteRow<void (C::*)()> ON_SELCHANGE(WORD id, void (C::*handler)()) {
+  return {WM_COMMAND, CBN_SELCHANGE, id, handler};
+}
+
+template <class C>
+constexpr RouteRow<void (C::*)(UINT_PTR)> ON_TIMER(void (C::*handler)(UINT_PTR)) {
+  return {WM_TIMER, 0, 0, handler};
+}
+
+template <class C>
+constexpr RouteRow<void (C::*)(UINT, LPARAM)> ON_SYSCOMMAND(void (C::*handler)(UINT, LPARAM)) {
+  return {WM_SYSCOMMAND, 0, 0, handler};
+}
+
+// Hands message to the first matching row of routes; TRUE if one took it.
+template <class T, std::size_t N>
+BOOL RouteThrough(T& target, const MessageRoute<T> (&routes)[N], const Message& message) {
+  for (const MessageRoute<T>& route : routes) {
+    if (route.Matches(message)) {
+      route.Invoke(target, message);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+// The root of everything that has a routing table: windows and the application.
+class CCmdTarget {
+ public:
+  virtual ~CCmdTarget() = default;
+  // Offers message to this object's routing table, then its bases'; TRUE if a row took it.
+  virtual BOOL RouteMessage(const Message& /*message*/) { return FALSE; }
+};

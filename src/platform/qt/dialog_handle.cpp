@@ -1,0 +1,204 @@
+#include "platform/qt/dialog_handle.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/messages.h"
+#include "platform/qt/control_factory.h"
+#include "platform/qt/control_handles.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/menu_bar.h"
+#include "platform/qt/system_menu.h"
+#include "platform/resource_module.h"
+#include "platform/styles.h"
+
+namespace {
+
+constexpr UINT kSystemCommandMask = 0xFFF0;
+
+Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (dialogTemplate.style & WS_SYSMENU) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogTemplate.style & WS_MINIMIZEBOX) {
+      flags |= Qt::WindowMinimizeButtonHint;
+    }
+  }
+  return flags;
+}
+
+}  // namespace
+
+DialogHandle::DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner)
+    : HWND__(new DialogWidget(this, owner), static_cast<int>(dialogTemplate.id),
+             dialogTemplate.style, nullptr) {
+  DialogWidget& dialog = Dialog();
+  dialog.setWindowFlags(FlagsOf(dialogTemplate));
+  dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+  dialog.setFont(DialogFont());
+
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  if (dialogTemplate.style & WS_SYSMENU) {
+    m_systemMenu = new SystemMenu(this, &dialog);
+    dialog.SetSystemMenu(m_systemMenu);
+  }
+  if (dialogTemplate.menuId != 0) {
+    QMenuBar* bar = BuildMenuBar(AfxFindMenuTemplate(dialogTemplate.menuId), this, &dialog);
+    if (m_systemMenu) {
+      bar->setCornerWidget(m_systemMenu->CreateOpenButton(bar), Qt::TopLeftCorner);
+    }
+    layout->setMenuBar(bar);
+  }
+
+  auto* client = new QWidget(&dialog);
+  const DialogUnits units(dialog.font());
+  client->setFixedSize(units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
+  layout->addWidget(client);
+  BuildControls(dialogTemplate, client);
+}
+
+DialogHandle::~DialogHandle() {
+  // The children's handles go first: their widgets belong to the dialog.
+  m_children.clear();
+  delete Widget();
+}
+
+DialogWidget& DialogHandle::Dialog() const {
+  return *static_cast<DialogWidget*>(Widget());
+}
+
+void DialogHandle::BuildControls(const DialogTemplate& dialogTemplate, QWidget* client) {
+  const DialogUnits units(Dialog().font());
+  for (const DialogItem& item : dialogTemplate.items) {
+    m_children.push_back(CreateControl(item, client, this, Dialog(), units));
+    if (item.style & WS_TABSTOP) {
+      m_tabStops.push_back(m_children.back()->Widget());
+    }
+  }
+  for (std::size_t i = 1; i < m_tabStops.size(); ++i) {
+    QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
+  }
+  JoinRadioGroups();
+}
+
+// Auto radio buttons between two items that start a group uncheck each other when clicked.
+void DialogHandle::JoinRadioGroups() {
+  std::vector<ButtonHandle*> group;
+  auto close = [&group] {
+    for (ButtonHandle* radio : group) {
+      radio->SetRadioGroup(group);
+    }
+    group.clear();
+  };
+  for (const auto& child : m_children) {
+    if (child->Style() & WS_GROUP) {
+      close();
+    }
+    const bool autoRadio = (child->Style() & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                           dynamic_cast<ButtonHandle*>(child.get());
+    if (autoRadio) {
+      group.push_back(static_cast<ButtonHandle*>(child.get()));
+    }
+  }
+  close();
+}
+
+HWND DialogHandle::Child(int id) const {
+  for (const auto& child : m_children) {
+    if (child->Id() == id) {
+      return child.get();
+    }
+  }
+  return nullptr;
+}
+
+HWND DialogHandle::ChildWithWidget(const QWidget* widget) const {
+  for (const auto& child : m_children) {
+    if (child->Widget() == widget) {
+      return child.get();
+    }
+  }
+  return nullptr;
+}
+
+LRESULT DialogHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (wParam & kSystemCommandMask) {
+        case SC_CLOSE:
+          Send(WM_CLOSE, 0, 0);
+          break;
+        case SC_MINIMIZE:
+          Dialog().showMinimized();
+          break;
+        case SC_RESTORE:
+          Dialog().showNormal();
+          break;
+        case SC_MOVE:
+          if (QWindow* window = Dialog().windowHandle()) {
+            window->startSystemMove();
+          }
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case WM_CLOSE:
+      // A dialog closes by cancelling.
+      Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+      return 0;
+    default:
+      return HWND__::Procedure(message, wParam, lParam);
+  }
+}
+
+void DialogHandle::Destroy() {
+  EndModal(-1);
+}
+
+void DialogHandle::FocusFirstTabStop() {
+  for (QWidget* widget : m_tabStops) {
+    if (!widget->isHidden() && widget->isEnabled()) {
+      widget->setFocus();
+      return;
+    }
+  }
+}
+
+INT_PTR DialogHandle::RunModal() {
+  if (m_ended) {
+    return m_result;
+  }
+  DialogWidget& dialog = Dialog();
+  dialog.adjustSize();
+  CentreOnOwnerOrScreen();
+  dialog.show();
+  // Without a window manager nothing activates a new window; the dialog asks for it itself.
+  dialog.activateWindow();
+  dialog.exec();
+  return m_result;
+}
+
+void DialogHandle::EndModal(INT_PTR result) {
+  m_ended = true;
+  m_result = result;
+  Dialog().done(static_cast<int>(result));
+}
+
+void DialogHandle::CentreOnOwnerOrScreen() {
+  DialogWidget& dialog = Dialog();
+  QWidget* owner = dialog.parentWidget();
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  const QRect area = owner ? owner->frameGeometry() : screen->availableGeometry();
+  QRect frame = dialog.frameGeometry();
+  frame.moveCenter(area.center());
+  dialog.move(frame.topLeft());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A dialog window built from its template: the Qt dialog, its menu bar and system menu, and one
+// child window per template item, created in template order, which is also the tab order.
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/dialog_template.h"
+#include "platform/qt/window_handle.h"
+
+class DialogWidget;
+class SystemMenu;
+
+class DialogHandle : public HWND__ {
+ public:
+  DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner);
+  ~DialogHandle() override;
+
+  HWND Child(int id) const;
+  // The child whose widget this is; nullptr for any other widget.
+  HWND ChildWithWidget(const QWidget* widget) const;
+  DialogWidget& Dialog() const;
+
+  // The dialog's default processing: closing, moving, minimising and restoring.
+  LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Ends the modal run with -1.
+  void Destroy() override;
+
+  void FocusFirstTabStop();
+  // Centres the dialog on its owner, or on the work area of its screen, shows it and runs it
+  // until EndModal; at once if EndModal came first.
+  INT_PTR RunModal();
+  void EndModal(INT_PTR result);
+
+ private:
+  void BuildControls(const DialogTemplate& dialogTemplate, QWidget* client);
+  void JoinRadioGroups();
+  void CentreOnOwnerOrScreen();
+
+  SystemMenu* m_systemMenu = nullptr;
+  std::vector<std::unique_ptr<HWND__>> m_children;
+  std::vector<QWidget*> m_tabStops;
+  bool m_ended = false;
+  INT_PTR m_result = 0;
+};

@@ -1,0 +1,66 @@
+#include "platform/qt/dialog_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include "platform/messages.h"
+#include "platform/qt/system_menu.h"
+#include "platform/qt/window_handle.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+
+DialogWidget::DialogWidget(HWND hWnd, QWidget* parent) : QDialog(parent), m_hWnd(hWnd) {
+  AddShortcut(QKeySequence(Qt::Key_F1), &DialogWidget::SendHelp);
+  AddShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &DialogWidget::OpenSystemMenu);
+  AddShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), &DialogWidget::SendClose);
+}
+
+void DialogWidget::AddShortcut(const QKeySequence& keys, void (DialogWidget::*action)()) {
+  auto* shortcut = new QShortcut(keys, this);
+  connect(shortcut, &QShortcut::activated, this, action);
+}
+
+void DialogWidget::reject() {
+  m_hWnd->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  // The window closes only if the close command's handling ends the dialog.
+  event->ignore();
+  SendClose();
+}
+
+void DialogWidget::PassDialogKeys(QWidget* field) {
+  field->installEventFilter(this);
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool dialogKey =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+    if (dialogKey && key->modifiers() == Qt::NoModifier) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void DialogWidget::SendHelp() {
+  // Help is the application's, wherever F1 is pressed: it goes to the main window to route.
+  if (CWnd* mainWnd = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr) {
+    mainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+  }
+}
+
+void DialogWidget::OpenSystemMenu() {
+  if (m_systemMenu) {
+    m_systemMenu->popup(mapToGlobal(QPoint(0, 0)));
+  }
+}
+
+void DialogWidget::SendClose() {
+  m_hWnd->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The window menu of a dialog. A Linux window manager's own menu cannot take the program's
+// entries, so the dialog carries its own: restore, move, minimise and close, then whatever the
+// program appends, each entry sending its system command to the window.
+
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/types.h"
+
+class SystemMenu : public QMenu {
+ public:
+  SystemMenu(HWND hWnd, QWidget* window);
+
+  // The button at the left end of a menu bar, drawn with the window's icon, that opens the menu.
+  QToolButton* CreateOpenButton(QWidget* parent);
+
+ private:
+  void UpdateEntries();
+
+  HWND m_hWnd;
+  QWidget* m_window;
+  QAction* m_restore;
+  QAction* m_minimise;
+};

@@ -1,0 +1,51 @@
+#include "platform/win_app.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <filesystem>
+
+#include "platform/qt/timer_waker.h"
+#include "platform/timer_queue.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+}  // namespace
+
+CWinApp::CWinApp() {
+  g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+  if (g_pApp == this) {
+    g_pApp = nullptr;
+  }
+}
+
+void CWinApp::OnHelp() {
+  ++m_nHelpCommands;
+}
+
+CWinApp* AfxGetApp() {
+  return g_pApp;
+}
+
+void AfxWinInit(const char* executablePath) {
+  if (g_pApp) {
+    g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();
+  }
+  // One look on every desktop, whatever style the session would pick.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+int AfxWinMain(int argc, char** argv) {
+  QApplication application(argc, argv);
+  AfxWinInit(argc > 0 ? argv[0] : "");
+  TimerWaker waker(TimerQueue::Current());
+  CWinApp* app = AfxGetApp();
+  if (app && app->InitInstance()) {
+    QApplication::exec();
+  }
+  return app ? app->ExitInstance() : 0;
+}

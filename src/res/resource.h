@@ -1,0 +1,35 @@
+#pragma once
+// Ids of the program's resources: dialogs, menus and their commands, and the main window's
+// controls. The ids that the tempo core sets directly come from the platform's window ids.
+
+#include "platform/types.h"
+#include "platform/window_ids.h"
+
+// Dialogs and menus.
+inline constexpr UINT IDD_TAPTEMPO_DIALOG = 102;
+inline constexpr UINT IDR_MAIN_MENU = 130;
+
+// Menu commands.
+inline constexpr WORD ID_PROGRAM_EXIT = 32771;
+inline constexpr WORD ID_PROGRAM_MANUAL_TEMPO = 32772;
+
+// The main window's controls.
+inline constexpr int IDC_TEMPO = 1001;
+inline constexpr int IDC_TIME_LABEL = 1002;
+inline constexpr int IDC_TIME = 1003;
+inline constexpr int IDC_LAST_DATA_LABEL = 1004;
+inline constexpr int IDC_LAST_DATA = 1005;
+inline constexpr int IDC_INTERVAL_LABEL = 1006;
+inline constexpr int IDC_INTERVAL = 1007;
+inline constexpr int IDC_AVERAGE_INTERVAL_LABEL = 1008;
+inline constexpr int IDC_AVERAGE_INTERVAL = 1009;
+inline constexpr int IDC_RESET = 1010;
+inline constexpr int IDC_BEAT = 1011;
+inline constexpr int IDC_LAMP2 = IDC_LAMP1 + 1;
+inline constexpr int IDC_LAMP3 = IDC_LAMP1 + 2;
+inline constexpr int IDC_LAMP4 = IDC_LAMP1 + 3;
+inline constexpr int IDC_BEATS = 1018;
+inline constexpr int IDC_TEMPO_LABEL = 1021;
+inline constexpr int IDC_TIME_SIGNATURE = 1024;
+inline constexpr int IDC_RESYNC = 1025;
+inline constexpr int IDC_SET_TEMPO = 1026;

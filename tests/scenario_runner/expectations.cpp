@@ -1,0 +1,211 @@
+#include "expectations.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+#include "platform/qt/control_handles.h"
+#include "platform/timer_queue.h"
+#include "platform/win_app.h"
+#include "platform/window_ids.h"
+#include "platform/wnd.h"
+#include "window_probe.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+using Result = std::optional<std::string>;
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+Result Mismatch(const std::string& expected, const std::string& found) {
+  if (expected == found) {
+    return std::nullopt;
+  }
+  return "expected " + expected + ", found " + found;
+}
+
+// Runs check on the control named by words[1], or reports why there is none.
+Result WithControl(const Words& words, const std::function<Result(HWND)>& check) {
+  const auto id = ParseNumber(words[1]);
+  if (!id) {
+    return "not a control id: " + words[1];
+  }
+  std::string error;
+  HWND control = FindControl(static_cast<int>(*id), error);
+  return control ? check(control) : Result(error);
+}
+
+Result ExpectFlag(const Words& words, const std::function<bool(QWidget*)>& flag) {
+  if (words[2] != "0" && words[2] != "1") {
+    return "expected 0 or 1, not " + words[2];
+  }
+  return WithControl(
+      words, [&](HWND control) { return Mismatch(words[2], flag(control->Widget()) ? "1" : "0"); });
+}
+
+Result ExpectText(const Words& words, ExpectState&) {
+  return WithControl(words, [&](HWND control) {
+    return Mismatch(Quoted(words[2]), Quoted(GetWindowText(control)));
+  });
+}
+
+Result ExpectLamps(const Words& words, ExpectState&) {
+  std::string lamps;
+  for (int id = IDC_LAMP1; id < IDC_LAMP1 + kLampCount; ++id) {
+    std::string error;
+    auto* lamp = dynamic_cast<ButtonHandle*>(FindControl(id, error));
+    if (!lamp) {
+      return error.empty() ? "control " + std::to_string(id) + " is no lamp" : error;
+    }
+    lamps += lamp->IsChecked() ? '1' : '0';
+  }
+  return Mismatch(words[1], lamps);
+}
+
+Result ExpectMeter(const Words& words, ExpectState&) {
+  std::string error;
+  auto* meter = dynamic_cast<ProgressHandle*>(FindControl(IDC_RELIABILITY, error));
+  if (!meter) {
+    return error;
+  }
+  return Mismatch(words[1], std::to_string(meter->Position()));
+}
+
+Result ExpectEnabled(const Words& words, ExpectState&) {
+  return ExpectFlag(words, [](QWidget* widget) { return widget->isEnabled(); });
+}
+
+Result ExpectVisible(const Words& words, ExpectState&) {
+  return ExpectFlag(words, [](QWidget* widget) { return widget->isVisible(); });
+}
+
+Result ExpectReadOnly(const Words& words, ExpectState&) {
+  return ExpectFlag(words, [](QWidget* widget) {
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    return edit && edit->isReadOnly();
+  });
+}
+
+Result ExpectFocus(const Words& words, ExpectState&) {
+  const auto focused = FocusedControl();
+  return Mismatch(words[1], focused ? std::to_string(*focused) : "no control of the window");
+}
+
+Result ExpectSelected(const Words& words, ExpectState&) {
+  return WithControl(words, [](HWND control) -> Result {
+    auto* edit = qobject_cast<QLineEdit*>(control->Widget());
+    if (!edit) {
+      return std::string("the control is no edit box");
+    }
+    const bool whole = edit->selectedText() == edit->text() &&
+                       (edit->text().isEmpty() || edit->selectionStart() == 0);
+    return Mismatch("all of " + Quoted(edit->text().toStdString()) + " selected",
+                    whole ? "all of " + Quoted(edit->text().toStdString()) + " selected"
+                          : Quoted(edit->selectedText().toStdString()) + " selected");
+  });
+}
+
+Result ExpectCombo(const Words& words, ExpectState&) {
+  return WithControl(words, [&](HWND control) -> Result {
+    auto* combo = qobject_cast<QComboBox*>(control->Widget());
+    if (!combo) {
+      return std::string("the control is no combo box");
+    }
+    return Mismatch("item " + words[2], "item " + std::to_string(combo->currentIndex()));
+  });
+}
+
+Result ExpectTimer(const Words& words, ExpectState&) {
+  const auto id = ParseNumber(words[1]);
+  CWnd* main = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+  if (!id || !main) {
+    return std::string(id ? "the window is closed" : "not a timer id: " + words[1]);
+  }
+  const TimerQueue::Timer* timer = TimerQueue::Current().Find(*main, static_cast<UINT_PTR>(*id));
+  return Mismatch(words[2], timer ? std::to_string(timer->requested) : "off");
+}
+
+std::string IconName(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Critical:
+      return "error";
+    case QMessageBox::Warning:
+      return "exclamation";
+    case QMessageBox::Information:
+      return "information";
+    case QMessageBox::Question:
+      return "question";
+    case QMessageBox::NoIcon:
+      break;
+  }
+  return "no icon";
+}
+
+Result ExpectMessage(const Words& words, ExpectState&) {
+  QMessageBox* box = OpenMessageBox();
+  if (!box) {
+    return std::string("expected a message box, found none");
+  }
+  const std::string found = Quoted(box->text().toStdString()) + " " +
+                            Quoted(box->windowTitle().toStdString()) + " " + IconName(box->icon());
+  // The user reads it and closes it with OK, whatever it said.
+  box->button(QMessageBox::Ok)->click();
+  return Mismatch(Quoted(words[1]) + " " + Quoted(words[2]) + " " + words[3], found);
+}
+
+Result ExpectNoMessage(const Words&, ExpectState&) {
+  QMessageBox* box = OpenMessageBox();
+  return box ? Result("expected no message box, found " + Quoted(box->text().toStdString()))
+             : std::nullopt;
+}
+
+Result ExpectAbout(const Words& words, ExpectState&) {
+  constexpr int kAboutTemplate = 100;
+  return Mismatch(words[1], DialogIsOpen(kAboutTemplate) ? "open" : "closed");
+}
+
+Result ExpectHelp(bool expected, ExpectState& state) {
+  const int received = AfxGetApp() ? AfxGetApp()->HelpCommandsReceived() : 0;
+  const bool arrived = received > state.helpCommandsSeen;
+  state.helpCommandsSeen = received;
+  return Mismatch(expected ? "a help command" : "no help command",
+                  arrived ? "a help command" : "no help command");
+}
+
+Result ExpectWindow(const Words& words, ExpectState& state) {
+  return Mismatch(words[1], state.windowOpen ? "open" : "closed");
+}
+
+using Check = Result (*)(const Words&, ExpectState&);
+
+const std::map<std::string, Check, std::less<>> kChecks = {
+    {"text", ExpectText},
+    {"lamps", ExpectLamps},
+    {"meter", ExpectMeter},
+    {"enabled", ExpectEnabled},
+    {"visible", ExpectVisible},
+    {"readonly", ExpectReadOnly},
+    {"focus", ExpectFocus},
+    {"selected", ExpectSelected},
+    {"combo", ExpectCombo},
+    {"timer", ExpectTimer},
+    {"message", ExpectMessage},
+    {"no-message", ExpectNoMessage},
+    {"about", ExpectAbout},
+    {"help", [](const Words&, ExpectState& state) { return ExpectHelp(true, state); }},
+    {"no-help", [](const Words&, ExpectState& state) { return ExpectHelp(false, state); }},
+    {"window", ExpectWindow},
+};
+
+}  // namespace
+
+std::optional<std::string> CheckExpectation(const std::vector<std::string>& words,
+                                            ExpectState& state) {
+  return kChecks.at(words[0])(words, state);
+}

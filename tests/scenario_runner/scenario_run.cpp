@@ -1,0 +1,150 @@
+#include "scenario_run.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <cstdio>
+
+#include "platform/qt/dialog_widget.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+#include "ui/tap_tempo_app.h"
+#include "user_actions.h"
+#include "window_probe.h"
+
+namespace {
+
+constexpr Milliseconds kTickRange = Milliseconds{1} << 32;
+
+}  // namespace
+
+int ScenarioRun::Run() {
+  Milliseconds start = 0;
+  if (!m_script.lines.empty() && m_script.lines[0].words[0] == "start") {
+    const auto tick = ParseNumber(m_script.lines[0].words[1]);
+    if (!tick || *tick < 0) {
+      Report(m_script.lines[0], "not a tick count: " + m_script.lines[0].words[1]);
+    }
+    start = tick ? static_cast<Milliseconds>(*tick) : 0;
+    m_next = 1;
+  }
+  VirtualTime time(start);
+  m_time = &time;
+  CTapTempoApp app;
+  AfxWinInit("kadenzo");
+  PostNextStep();
+  app.InitInstance();
+  m_state.windowOpen = false;
+  // What the script does after the window has closed runs here, outside the window's loop.
+  while (m_next < m_script.lines.size()) {
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  return m_failures;
+}
+
+void ScenarioRun::PostNextStep() {
+  QMetaObject::invokeMethod(
+      qApp, [this] { RunNextStep(); }, Qt::QueuedConnection);
+}
+
+void ScenarioRun::RunNextStep() {
+  if (m_next >= m_script.lines.size()) {
+    if (m_state.windowOpen) {
+      CloseWhatIsOpen();
+    }
+    return;
+  }
+  const ScriptLine& line = m_script.lines[m_next++];
+  // Posted first: if this command opens a modal box, the next one runs inside its loop.
+  PostNextStep();
+  Execute(line);
+}
+
+void ScenarioRun::Execute(const ScriptLine& line) {
+  const auto& words = line.words;
+  if (words[0] == "expect") {
+    const std::vector<std::string> expectation(words.begin() + 1, words.end());
+    if (const auto mismatch = CheckExpectation(expectation, m_state)) {
+      // Name the control or timer an expectation is about, where it has one.
+      const bool aboutOne = expectation.size() >= 3 && expectation[0] != "message";
+      Report(line, "expect " + expectation[0] + (aboutOne ? " " + expectation[1] : "") + ": " +
+                       *mismatch);
+    }
+    return;
+  }
+  if (const auto error = Act(words)) {
+    Report(line, words[0] + ": " + *error);
+  }
+}
+
+std::optional<std::string> ScenarioRun::Act(const std::vector<std::string>& words) {
+  const std::string& verb = words[0];
+  if (verb == "wait" || verb == "at" || verb == "jump") {
+    return MoveClock(words);
+  }
+  if (verb == "type") {
+    return TypeText(words[1]);
+  }
+  if (verb == "key") {
+    return PressKey(words[1]);
+  }
+  if (verb == "close") {
+    return PressCloseBox();
+  }
+  const auto number = ParseNumber(words[1]);
+  if (!number) {
+    return "not a number: " + words[1];
+  }
+  const int id = static_cast<int>(*number);
+  if (verb == "click") {
+    return ClickControl(id);
+  }
+  if (verb == "fill") {
+    return FillEdit(id, words[2]);
+  }
+  if (verb == "select") {
+    const auto index = ParseNumber(words[2]);
+    return index ? SelectComboItem(id, static_cast<int>(*index))
+                 : ActionError("not a number: " + words[2]);
+  }
+  if (verb == "menu") {
+    return ChooseMenuCommand(static_cast<UINT>(id));
+  }
+  return SendSysCommand(static_cast<UINT>(*number));
+}
+
+std::optional<std::string> ScenarioRun::MoveClock(const std::vector<std::string>& words) {
+  const auto value = ParseNumber(words[1]);
+  if (!value || *value < 0) {
+    return "not a duration or tick: " + words[1];
+  }
+  const auto amount = static_cast<Milliseconds>(*value);
+  if (words[0] == "wait") {
+    m_time->Advance(amount);
+  } else if (words[0] == "at") {
+    m_time->Advance((amount - m_time->Now()) % kTickRange);
+  } else {
+    m_time->Skip(amount);
+    m_time->Queue().DeliverDue();
+  }
+  return std::nullopt;
+}
+
+// The end of the script: boxes above the window are closed first, then the window itself.
+void ScenarioRun::CloseWhatIsOpen() {
+  QWidget* modal = QApplication::activeModalWidget();
+  DialogHandle* main = MainWindow();
+  if (modal && (!main || modal != &main->Dialog())) {
+    PostNextStep();
+    static_cast<QDialog*>(modal)->done(0);
+    return;
+  }
+  if (CWnd* window = AfxGetApp()->m_pMainWnd) {
+    window->DestroyWindow();
+  }
+}
+
+void ScenarioRun::Report(const ScriptLine& line, const std::string& what) {
+  ++m_failures;
+  std::printf("%s:%d: %s\n", m_file.c_str(), line.number, what.c_str());
+}

@@ -1,0 +1,106 @@
+#include "script.h"
+
+#include <map>
+
+namespace {
+
+// How many words each command takes after its name; expectations are checked by their kind.
+const std::map<std::string, std::size_t, std::less<>> kArity = {
+    {"start", 1}, {"wait", 1}, {"at", 1},     {"jump", 1}, {"click", 1},      {"key", 1},
+    {"type", 1},  {"fill", 2}, {"select", 2}, {"menu", 1}, {"syscommand", 1}, {"close", 0},
+};
+
+const std::map<std::string, std::size_t, std::less<>> kExpectArity = {
+    {"text", 2},    {"lamps", 1},    {"meter", 1},   {"enabled", 2},
+    {"visible", 2}, {"readonly", 2}, {"focus", 1},   {"selected", 1},
+    {"combo", 2},   {"timer", 2},    {"message", 3}, {"no-message", 0},
+    {"about", 1},   {"help", 0},     {"no-help", 0}, {"window", 1},
+};
+
+// Splits one line into words; nothing when a string is left open or an escape is unknown.
+std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const char c = line[at];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++at;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      std::string word;
+      for (++at;; ++at) {
+        if (at >= line.size()) {
+          return std::nullopt;
+        }
+        if (line[at] == '"') {
+          ++at;
+          break;
+        }
+        if (line[at] == '\\') {
+          if (++at >= line.size() || (line[at] != '"' && line[at] != '\\')) {
+            return std::nullopt;
+          }
+        }
+        word += line[at];
+      }
+      words.push_back(std::move(word));
+    } else {
+      const std::size_t end = line.find_first_of(" \t\r#\"", at);
+      words.emplace_back(line.substr(at, end - at));
+      at = end == std::string_view::npos ? line.size() : end;
+    }
+  }
+  return words;
+}
+
+std::optional<std::string> CheckArity(const std::vector<std::string>& words) {
+  const bool expect = words[0] == "expect";
+  const auto& table = expect ? kExpectArity : kArity;
+  const std::string name = expect ? (words.size() > 1 ? words[1] : "") : words[0];
+  const auto found = table.find(name);
+  if (found == table.end()) {
+    return expect ? "unknown expectation \"" + name + "\"" : "unknown command \"" + name + "\"";
+  }
+  const std::size_t given = words.size() - (expect ? 2 : 1);
+  if (given != found->second) {
+    return "\"" + (expect ? "expect " + name : name) + "\" takes " + std::to_string(found->second) +
+           " argument(s), not " + std::to_string(given);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text) {
+  Script script;
+  int number = 0;
+  bool started = false;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+
+    const auto words = SplitWords(line);
+    if (!words) {
+      script.errors.push_back(std::to_string(number) + ": unterminated string or bad escape");
+      continue;
+    }
+    if (words->empty()) {
+      continue;
+    }
+    if (const auto error = CheckArity(*words)) {
+      script.errors.push_back(std::to_string(number) + ": " + *error);
+      continue;
+    }
+    if ((*words)[0] == "start" && started) {
+      script.errors.push_back(std::to_string(number) +
+                              ": \"start\" must come before any other command");
+      continue;
+    }
+    started = true;
+    script.lines.push_back({number, *words});
+  }
+  return script;
+}

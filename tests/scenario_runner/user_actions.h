@@ -1,0 +1,21 @@
+#pragma once
+// What a user does to the window, done through Qt's window-system input so that it travels the
+// way real input does: focus, shortcuts, default buttons and modal blocking included. Each
+// returns what went wrong, or nothing.
+
+#include <optional>
+#include <string>
+
+#include "platform/types.h"
+
+using ActionError = std::optional<std::string>;
+
+ActionError ClickControl(int id);
+// "Return", "Shift+Tab", "Alt+P", "F1", "a", "7", ...
+ActionError PressKey(const std::string& keys);
+ActionError TypeText(const std::string& text);
+ActionError FillEdit(int id, const std::string& text);
+ActionError SelectComboItem(int id, int index);
+ActionError ChooseMenuCommand(UINT id);
+ActionError SendSysCommand(UINT command);
+ActionError PressCloseBox();

@@ -1,0 +1,71 @@
+#include "window_probe.h"
+
+#include <QApplication>
+#include <charconv>
+
+#include "platform/qt/dialog_widget.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+
+DialogHandle* MainWindow() {
+  CWinApp* app = AfxGetApp();
+  CWnd* main = app ? app->m_pMainWnd : nullptr;
+  return main ? dynamic_cast<DialogHandle*>(main->m_hWnd) : nullptr;
+}
+
+HWND FindControl(int id, std::string& error) {
+  DialogHandle* window = MainWindow();
+  if (!window) {
+    error = "the window is closed";
+    return nullptr;
+  }
+  HWND control = window->Child(id);
+  if (!control) {
+    error = "the window has no control " + std::to_string(id);
+  }
+  return control;
+}
+
+std::optional<int> FocusedControl() {
+  DialogHandle* window = MainWindow();
+  const QWidget* focus = QApplication::focusWidget();
+  if (!window || !focus) {
+    return std::nullopt;
+  }
+  for (const QWidget* widget = focus; widget; widget = widget->parentWidget()) {
+    if (HWND control = window->ChildWithWidget(widget)) {
+      return control->Id();
+    }
+  }
+  return std::nullopt;
+}
+
+QMessageBox* OpenMessageBox() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+bool DialogIsOpen(int templateId) {
+  DialogHandle* main = MainWindow();
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = dynamic_cast<DialogWidget*>(widget);
+    if (dialog && dialog->isVisible() && (!main || dialog != &main->Dialog()) &&
+        dialog->Handle()->Id() == templateId) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<long long> ParseNumber(const std::string& text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The live main window as a script sees it: its controls by id, and the boxes open above it.
+
+#include <QMessageBox>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "platform/qt/dialog_handle.h"
+#include "platform/types.h"
+
+// The main window while it is open; nullptr once it is closed.
+DialogHandle* MainWindow();
+
+// The control's handle, or nothing with the reason.
+HWND FindControl(int id, std::string& error);
+
+// The id of the control that has the keyboard focus, counting a control's inner widgets as the
+// control; nothing when the focus is not on a control of the main window.
+std::optional<int> FocusedControl();
+
+// The message box open now, if any.
+QMessageBox* OpenMessageBox();
+
+// A dialog of the program other than the main window that is open now, by template id.
+bool DialogIsOpen(int templateId);
+
+std::optional<long long> ParseNumber(const std::string& text);
