@@ -94,7 +94,7 @@ Result ExpectReadOnly(const Words& words, ExpectState&) {
 
 Result ExpectFocus(const Words& words, ExpectState&) {
   const auto focused = FocusedControl();
-  return Mismatch(words[1], focused ? std::to_string(*focused) : "no control of the window");
+  return Mismatch(words[1], focused ? std::to_string(*focused) : FocusOutsideControls());
 }
 
 Result ExpectSelected(const Words& words, ExpectState&) {
@@ -178,8 +178,8 @@ Result ExpectHelp(bool expected, ExpectState& state) {
                   arrived ? "a help command" : "no help command");
 }
 
-Result ExpectWindow(const Words& words, ExpectState& state) {
-  return Mismatch(words[1], state.windowOpen ? "open" : "closed");
+Result ExpectWindow(const Words& words, ExpectState&) {
+  return Mismatch(words[1], MainWindowIsOpen() ? "open" : "closed");
 }
 
 using Check = Result (*)(const Words&, ExpectState&);

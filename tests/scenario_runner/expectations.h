@@ -7,7 +7,6 @@
 #include <vector>
 
 struct ExpectState {
-  bool windowOpen = true;
   int helpCommandsSeen = 0;  // help commands already accounted for by an expectation
 };
 

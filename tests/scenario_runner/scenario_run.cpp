@@ -33,7 +33,6 @@ int ScenarioRun::Run() {
   AfxWinInit("kadenzo");
   PostNextStep();
   app.InitInstance();
-  m_state.windowOpen = false;
   // What the script does after the window has closed runs here, outside the window's loop.
   while (m_next < m_script.lines.size()) {
     QCoreApplication::processEvents();
@@ -49,7 +48,7 @@ void ScenarioRun::PostNextStep() {
 
 void ScenarioRun::RunNextStep() {
   if (m_next >= m_script.lines.size()) {
-    if (m_state.windowOpen) {
+    if (MainWindowIsOpen()) {
       CloseWhatIsOpen();
     }
     return;
@@ -57,6 +56,7 @@ void ScenarioRun::RunNextStep() {
   const ScriptLine& line = m_script.lines[m_next++];
   // Posted first: if this command opens a modal box, the next one runs inside its loop.
   PostNextStep();
+  ActivateTopWindow();
   Execute(line);
 }
 

@@ -5,12 +5,12 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
 #include <QWindow>
 
 #include "platform/messages.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/window_handle.h"
+#include "synthetic_input.h"
 #include "window_probe.h"
 
 namespace {
@@ -36,8 +36,8 @@ QWindow* KeyboardWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) {
     return modal->windowHandle();
   }
-  if (QWindow* focus = QGuiApplication::focusWindow()) {
-    return focus;
+  if (QWidget* active = QApplication::activeWindow()) {
+    return active->windowHandle();
   }
   DialogHandle* main = MainWindow();
   return main ? main->Dialog().windowHandle() : nullptr;
@@ -45,8 +45,7 @@ QWindow* KeyboardWindow() {
 
 void ClickAt(QWidget* widget, QPoint position) {
   QWidget* top = widget->window();
-  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    widget->mapTo(top, position));
+  SyntheticClick(top->windowHandle(), widget->mapTo(top, position));
 }
 
 void ClickWidget(QWidget* widget) {
@@ -94,6 +93,20 @@ std::optional<std::tuple<Qt::Key, QString, Qt::KeyboardModifiers>> ParseKeys(std
 
 }  // namespace
 
+void ActivateTopWindow() {
+  if (QApplication::activePopupWidget()) {
+    return;
+  }
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) {
+    DialogHandle* main = MainWindow();
+    top = main ? &main->Dialog() : nullptr;
+  }
+  if (top && top->isVisible() && QApplication::activeWindow() != top) {
+    QApplication::setActiveWindow(top);
+  }
+}
+
 ActionError ClickControl(int id) {
   std::string error;
   HWND control = FindControl(id, error);
@@ -117,7 +130,7 @@ ActionError PressKey(const std::string& keys) {
     return "no window takes the keyboard";
   }
   const auto& [key, text, modifiers] = *parsed;
-  QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
+  SyntheticKey(window, key, text, modifiers);
   return std::nullopt;
 }
 
@@ -130,7 +143,7 @@ ActionError TypeText(const std::string& text) {
     const bool latin = c.unicode() < 0x80 && c.isLetterOrNumber();
     const Qt::Key key = latin ? static_cast<Qt::Key>(c.toUpper().unicode())
                               : (c == ' ' ? Qt::Key_Space : Qt::Key_unknown);
-    QTest::sendKeyEvent(QTest::Click, window, key, QString(c), Qt::NoModifier);
+    SyntheticKey(window, key, QString(c), Qt::NoModifier);
   }
   return std::nullopt;
 }

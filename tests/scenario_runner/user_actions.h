@@ -10,6 +10,11 @@
 
 using ActionError = std::optional<std::string>;
 
+// What a window manager does between two actions of the user: the topmost window is the active
+// one, a pop-up above all, then a modal box, then the main window. The offscreen platform has no
+// window manager, and activates windows late or not at all.
+void ActivateTopWindow();
+
 ActionError ClickControl(int id);
 // "Return", "Shift+Tab", "Alt+P", "F1", "a", "7", ...
 ActionError PressKey(const std::string& keys);

@@ -13,6 +13,11 @@ DialogHandle* MainWindow() {
   return main ? dynamic_cast<DialogHandle*>(main->m_hWnd) : nullptr;
 }
 
+bool MainWindowIsOpen() {
+  DialogHandle* window = MainWindow();
+  return window && window->Dialog().isVisible();
+}
+
 HWND FindControl(int id, std::string& error) {
   DialogHandle* window = MainWindow();
   if (!window) {
@@ -38,6 +43,11 @@ std::optional<int> FocusedControl() {
     }
   }
   return std::nullopt;
+}
+
+std::string FocusOutsideControls() {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? std::string("a ") + focus->metaObject()->className() : "nothing";
 }
 
 QMessageBox* OpenMessageBox() {

@@ -12,12 +12,17 @@
 // The main window while it is open; nullptr once it is closed.
 DialogHandle* MainWindow();
 
+// The main window is on the screen: opened, and neither ended nor destroyed.
+bool MainWindowIsOpen();
+
 // The control's handle, or nothing with the reason.
 HWND FindControl(int id, std::string& error);
 
 // The id of the control that has the keyboard focus, counting a control's inner widgets as the
 // control; nothing when the focus is not on a control of the main window.
 std::optional<int> FocusedControl();
+// What has the focus when no control has it, for a report.
+std::string FocusOutsideControls();
 
 // The message box open now, if any.
 QMessageBox* OpenMessageBox();
