@@ -91,6 +91,9 @@ std::optional<std::string> ScenarioRun::Act(const std::vector<std::string>& word
   if (verb == "close") {
     return PressCloseBox();
   }
+  if (verb == "screenshot") {
+    return SaveScreenshot(words[1]);
+  }
   const auto number = ParseNumber(words[1]);
   if (!number) {
     return "not a number: " + words[1];

@@ -218,3 +218,14 @@ ActionError PressCloseBox() {
   main->Dialog().close();
   return std::nullopt;
 }
+
+ActionError SaveScreenshot(const std::string& path) {
+  DialogHandle* main = MainWindow();
+  if (!main) {
+    return std::string("the window is closed");
+  }
+  if (!main->Dialog().grab().save(QString::fromStdString(path))) {
+    return "cannot write " + path;
+  }
+  return std::nullopt;
+}

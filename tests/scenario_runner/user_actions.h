@@ -24,3 +24,5 @@ ActionError SelectComboItem(int id, int index);
 ActionError ChooseMenuCommand(UINT id);
 ActionError SendSysCommand(UINT command);
 ActionError PressCloseBox();
+// Saves a picture of the main window as it is drawn now, for a person to look at.
+ActionError SaveScreenshot(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/group_box.h"
 #include "platform/styles.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::unique_ptr<HWND__> CreateButton(const DialogItem& item, QWidget* client, HW
   const QString text = QString::fromUtf8(item.text);
   switch (item.style & BS_TYPEMASK) {
     case BS_GROUPBOX:
-      return std::make_unique<GroupBoxHandle>(new QGroupBox(text, client), item.id, item.style,
+      return std::make_unique<GroupBoxHandle>(new GroupBox(text, client), item.id, item.style,
                                               dialog);
     case BS_AUTORADIOBUTTON: {
       auto* radio = new QRadioButton(text, client);
