@@ -41,10 +41,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
   return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const {
-  return m_hWnd && m_hWnd->Widget()->isEnabled();
-}
-
 BOOL CWnd::ShowWindow(int nCmdShow) {
   if (!m_hWnd) {
     return FALSE;
@@ -52,10 +48,6 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   const BOOL wasVisible = !m_hWnd->Widget()->isHidden();
   m_hWnd->Widget()->setVisible(nCmdShow != SW_HIDE);
   return wasVisible;
-}
-
-BOOL CWnd::IsWindowVisible() const {
-  return m_hWnd && m_hWnd->Widget()->isVisible();
 }
 
 void CWnd::SetFocus() {

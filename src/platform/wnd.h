@@ -27,9 +27,7 @@ class CWnd : public CCmdTarget {
   virtual LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   BOOL EnableWindow(BOOL bEnable = TRUE);
-  BOOL IsWindowEnabled() const;
   BOOL ShowWindow(int nCmdShow);
-  BOOL IsWindowVisible() const;
   void SetFocus();
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
