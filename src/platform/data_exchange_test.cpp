@@ -29,7 +29,7 @@ constexpr DialogItem kItems[] = {
 };
 const DialogTemplate kDialogs[] = {
     {kTemplateId, "Three boxes", 100, 80, WS_POPUP | WS_CAPTION, 0, 0, kItems}};
-const ResourceModule kResources = {kDialogs, {}, {}, {}};
+const ResourceModule kResources = {.dialogs = kDialogs};
 
 // Three integers bound to three boxes, in box order.
 class ThreeBoxDialog : public CDialog {

@@ -33,6 +33,12 @@ CWnd* CDialog::OwnerWindow() const {
   return app && app->m_pMainWnd != this ? app->m_pMainWnd : nullptr;
 }
 
+CMenu* CDialog::GetSystemMenu(BOOL /*bRevert*/) {
+  auto* window = dynamic_cast<DialogHandle*>(m_hWnd);
+  m_systemMenu.m_hMenu = window ? window->SystemMenuHandle() : nullptr;
+  return m_systemMenu.m_hMenu ? &m_systemMenu : nullptr;
+}
+
 void CDialog::EndDialog(int nResult) {
   if (auto* window = dynamic_cast<DialogHandle*>(m_hWnd)) {
     window->EndModal(nResult);
@@ -90,7 +96,7 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
   return !exchange.m_bFailed;
 }
 
-BOOL CDialog::RouteMessage(const Message& message) {
+BOOL CDialog::RouteMessage(Message& message) {
   static const MessageRoute<CDialog> kRoutes[] = {
       ON_COMMAND(IDOK, &CDialog::OnOK),
       ON_COMMAND(IDCANCEL, &CDialog::OnCancel),

@@ -3,6 +3,7 @@
 // OnInitDialog, shows the dialog centred and runs it until EndDialog or DestroyWindow, then
 // destroys the window. UpdateData exchanges values with the controls through DoDataExchange.
 
+#include "platform/menu.h"
 #include "platform/wnd.h"
 
 class CDataExchange;
@@ -15,6 +16,10 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   void EndDialog(int nResult);
 
+  // The window's own system menu; nullptr when the dialog has none. bRevert is not used: the
+  // menu is always the window's own copy.
+  CMenu* GetSystemMenu(BOOL bRevert);
+
   // FALSE: values to the controls; TRUE: controls to the values, FALSE if one was refused.
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
@@ -26,7 +31,7 @@ class CDialog : public CWnd {
   virtual void OnCancel();
   virtual void DoDataExchange(CDataExchange* pDX);
 
-  BOOL RouteMessage(const Message& message) override;
+  BOOL RouteMessage(Message& message) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -36,4 +41,5 @@ class CDialog : public CWnd {
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
   BOOL m_bInExchange = FALSE;
+  CMenu m_systemMenu;
 };

@@ -14,6 +14,7 @@ struct Message {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
+  LRESULT result = 0;  // what the handler answers, for the messages that ask for an answer
 };
 
 template <class T>
@@ -21,24 +22,27 @@ struct MessageRoute {
   using Command = void (T::*)();
   using Timer = void (T::*)(UINT_PTR nIDEvent);
   using SysCommand = void (T::*)(UINT nID, LPARAM lParam);
+  using Query = HCURSOR (T::*)();
 
   UINT message;
   WORD code;  // WM_COMMAND only: the notification code, 0 for menus and commands
   WORD id;    // WM_COMMAND only: the control or command id
-  std::variant<Command, Timer, SysCommand> handler;
+  std::variant<Command, Timer, SysCommand, Query> handler;
 
   constexpr bool Matches(const Message& m) const {
     return m.message == message &&
            (message != WM_COMMAND || (HIWORD(m.wParam) == code && LOWORD(m.wParam) == id));
   }
 
-  void Invoke(T& target, const Message& m) const {
+  void Invoke(T& target, Message& m) const {
     if (const auto* command = std::get_if<Command>(&handler)) {
       (target.**command)();
     } else if (const auto* timer = std::get_if<Timer>(&handler)) {
       (target.**timer)(m.wParam);
+    } else if (const auto* sysCommand = std::get_if<SysCommand>(&handler)) {
+      (target.**sysCommand)(static_cast<UINT>(m.wParam), m.lParam);
     } else {
-      (target.*std::get<SysCommand>(handler))(static_cast<UINT>(m.wParam), m.lParam);
+      m.result = reinterpret_cast<LRESULT>((target.*std::get<Query>(handler))());
     }
   }
 };
@@ -83,9 +87,19 @@ constexpr RouteRow<void (C::*)(UINT, LPARAM)> ON_SYSCOMMAND(void (C::*handler)(U
   return {WM_SYSCOMMAND, 0, 0, handler};
 }
 
+template <class C>
+constexpr RouteRow<void (C::*)()> ON_WM_PAINT(void (C::*handler)()) {
+  return {WM_PAINT, 0, 0, handler};
+}
+
+template <class C>
+constexpr RouteRow<HCURSOR (C::*)()> ON_WM_QUERYDRAGICON(HCURSOR (C::*handler)()) {
+  return {WM_QUERYDRAGICON, 0, 0, handler};
+}
+
 // Hands message to the first matching row of routes; TRUE if one took it.
 template <class T, std::size_t N>
-BOOL RouteThrough(T& target, const MessageRoute<T> (&routes)[N], const Message& message) {
+BOOL RouteThrough(T& target, const MessageRoute<T> (&routes)[N], Message& message) {
   for (const MessageRoute<T>& route : routes) {
     if (route.Matches(message)) {
       route.Invoke(target, message);
@@ -100,5 +114,5 @@ class CCmdTarget {
  public:
   virtual ~CCmdTarget() = default;
   // Offers message to this object's routing table, then its bases'; TRUE if a row took it.
-  virtual BOOL RouteMessage(const Message& /*message*/) { return FALSE; }
+  virtual BOOL RouteMessage(Message& /*message*/) { return FALSE; }
 };

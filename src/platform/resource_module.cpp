@@ -59,6 +59,14 @@ const DialogInitResource* AfxFindDialogInit(UINT dialogId) {
   return found == inits.end() ? nullptr : &*found;
 }
 
+const char* AfxHelpText() {
+  return Module().helpText;
+}
+
+const IconResource* AfxFindIcon(UINT id) {
+  return FindById(Module().icons, id);
+}
+
 int LoadString(UINT uID, char* lpBuffer, int cchBufferMax) {
   if (cchBufferMax <= 0) {
     return 0;

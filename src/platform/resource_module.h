@@ -21,11 +21,20 @@ struct DialogInitResource {
   std::span<const std::uint8_t> records;
 };
 
+// An icon group as an ICO file holds it: its images of every size.
+struct IconResource {
+  UINT id;
+  std::span<const std::uint8_t> ico;
+};
+
 struct ResourceModule {
-  std::span<const DialogTemplate> dialogs;
-  std::span<const MenuTemplate> menus;
-  std::span<const StringResource> strings;
-  std::span<const DialogInitResource> dialogInits;
+  std::span<const DialogTemplate> dialogs = {};
+  std::span<const MenuTemplate> menus = {};
+  std::span<const StringResource> strings = {};
+  std::span<const DialogInitResource> dialogInits = {};
+  std::span<const IconResource> icons = {};
+  // The program's help, as the help command shows it: UTF-8, paragraphs apart by blank lines.
+  const char* helpText = nullptr;
 };
 
 void AfxSetResourceModule(const ResourceModule& module);
@@ -36,6 +45,12 @@ const DialogTemplate& AfxFindDialogTemplate(UINT id);
 const MenuTemplate& AfxFindMenuTemplate(UINT id);
 // nullptr when the dialog has no initialisation list.
 const DialogInitResource* AfxFindDialogInit(UINT dialogId);
+
+// The program's help text; nullptr when it has none.
+const char* AfxHelpText();
+
+// nullptr when there is no such icon.
+const IconResource* AfxFindIcon(UINT id);
 
 // Copies string id into buffer, cut at a character boundary to fit with its terminating zero;
 // returns its length in bytes, 0 when there is no such string.

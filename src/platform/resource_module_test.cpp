@@ -12,7 +12,7 @@ const StringResource kStrings[] = {
     {2, "テンポ"},  // three bytes a character
     {3, ""},
 };
-const ResourceModule kModule = {{}, {}, kStrings, {}};
+const ResourceModule kModule = {.strings = kStrings};
 
 TEST(LoadStringTest, CopiesWholeCharactersThatFitWithTheTerminator) {
   struct Case {

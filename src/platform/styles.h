@@ -32,8 +32,11 @@ inline constexpr DWORD BS_AUTORADIOBUTTON = 0x09;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
 
-// Static controls.
+// Static controls: the low five bits are the kind.
+inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_LEFT = 0x00;
+inline constexpr DWORD SS_ICON = 0x03;
+inline constexpr DWORD SS_NOPREFIX = 0x80;
 
 // Combo boxes.
 inline constexpr DWORD CBS_DROPDOWN = 0x02;

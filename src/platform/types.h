@@ -19,8 +19,13 @@ using LRESULT = std::intptr_t;
 // Milliseconds since the system started, wrapping after 2^32 ms.
 using TickCount = std::uint32_t;
 
-// A window or control as the platform knows it; what it points to is the platform's business.
+// Handles of the platform's windows, icons, menus and painting; what they point to is the
+// platform's business.
 using HWND = struct HWND__*;
+using HICON = struct HICON__*;
+using HCURSOR = HICON;
+using HMENU = struct HMENU__*;
+using HDC = struct HDC__*;
 
 // A timer's callback: window, message, timer id and the tick count of the expiry.
 using TIMERPROC = void (*)(HWND hWnd, UINT message, UINT_PTR idEvent, TickCount time);

@@ -4,8 +4,12 @@
 #include <QStyleFactory>
 #include <filesystem>
 
+#include "platform/qt/help_window.h"
 #include "platform/qt/timer_waker.h"
+#include "platform/qt/window_handle.h"
+#include "platform/resource_module.h"
 #include "platform/timer_queue.h"
+#include "platform/wnd.h"
 
 namespace {
 
@@ -25,6 +29,13 @@ CWinApp::~CWinApp() {
 
 void CWinApp::OnHelp() {
   ++m_nHelpCommands;
+  const char* help = AfxHelpText();
+  if (!help) {
+    return;
+  }
+  QWidget* owner = m_pMainWnd && m_pMainWnd->m_hWnd ? m_pMainWnd->m_hWnd->Widget() : nullptr;
+  ShowHelpWindow(QString::fromStdString(m_pszAppName) + QStringLiteral(" のヘルプ"),
+                 QString::fromUtf8(help), owner);
 }
 
 CWinApp* AfxGetApp() {

@@ -20,8 +20,9 @@ class CWinApp : public CCmdTarget {
   virtual BOOL InitInstance() { return FALSE; }
   virtual int ExitInstance() { return 0; }
 
-  // The framework's help handler; counts the help commands that reached the application.
+  // The framework's help handler: shows the program's help text beside the main window.
   void OnHelp();
+  // How many help commands have reached the application.
   int HelpCommandsReceived() const { return m_nHelpCommands; }
 
   CWnd* m_pMainWnd = nullptr;

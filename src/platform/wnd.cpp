@@ -71,6 +71,19 @@ BOOL CWnd::DestroyWindow() {
   return TRUE;
 }
 
+BOOL CWnd::IsIconic() const {
+  return m_hWnd && m_hWnd->Widget()->isMinimized();
+}
+
+void CWnd::GetClientRect(RECT* lpRect) const {
+  const QRect rect = m_hWnd ? m_hWnd->Widget()->rect() : QRect();
+  *lpRect = {0, 0, rect.width(), rect.height()};
+}
+
+void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+  SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return m_hWnd ? m_hWnd->Send(message, wParam, lParam) : WindowProc(message, wParam, lParam);
 }
@@ -90,8 +103,8 @@ void CWnd::Detach() {
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const Message previous = m_currentMessage;
   m_currentMessage = {message, wParam, lParam};
-  const LRESULT result =
-      RouteMessage(m_currentMessage) ? 0 : DefWindowProc(message, wParam, lParam);
+  const LRESULT result = RouteMessage(m_currentMessage) ? m_currentMessage.result
+                                                        : DefWindowProc(message, wParam, lParam);
   m_currentMessage = previous;
   return result;
 }

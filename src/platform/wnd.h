@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/message_map.h"
+#include "platform/paint_dc.h"
 #include "platform/types.h"
 
 class CWnd : public CCmdTarget {
@@ -32,6 +33,11 @@ class CWnd : public CCmdTarget {
   void SetWindowText(const std::string& text);
   std::string GetWindowText() const;
   BOOL DestroyWindow();
+  BOOL IsIconic() const;
+  void GetClientRect(RECT* lpRect) const;
+  // Sends WM_SETICON: the icon of the title bar and the task switcher (big) or of the window's
+  // menu (small).
+  void SetIcon(HICON hIcon, BOOL bBigIcon);
 
   // A message box owned by this window.
   int MessageBox(const std::string& text, const std::string& caption, UINT nType = 0);

@@ -5,9 +5,19 @@
 #include "platform/types.h"
 #include "platform/window_ids.h"
 
-// Dialogs and menus.
+// Dialogs, menus and icons.
+inline constexpr UINT IDD_ABOUTBOX = 100;
 inline constexpr UINT IDD_TAPTEMPO_DIALOG = 102;
+inline constexpr UINT IDR_MAINFRAME = 128;
 inline constexpr UINT IDR_MAIN_MENU = 130;
+
+// Strings.
+inline constexpr UINT IDS_ABOUTBOX = 101;
+inline constexpr UINT IDS_MEASURING = 102;
+inline constexpr UINT IDS_ERROR_CAPTION = 103;
+
+// The system-menu entry of the About box.
+inline constexpr UINT ID_SYSCMD_ABOUT = 0x0010;
 
 // Menu commands.
 inline constexpr WORD ID_PROGRAM_EXIT = 32771;

@@ -1,12 +1,23 @@
 #include "res/resources.h"
 
+#include "res/about_dialog.h"
+#include "res/icons.h"
 #include "res/main_dialog.h"
 #include "res/main_menu.h"
+#include "res/strings.h"
 
 const ResourceModule& KadenzoResources() {
-  static const DialogTemplate dialogs[] = {kMainDialog};
+  static const DialogTemplate dialogs[] = {kAboutDialog, kMainDialog};
   static const MenuTemplate menus[] = {kMainMenu};
   static const DialogInitResource dialogInits[] = {kMainDialogInit};
-  static const ResourceModule module = {dialogs, menus, {}, dialogInits};
+  static const IconResource icons[] = {kMainIcon};
+  static const ResourceModule module = {
+      .dialogs = dialogs,
+      .menus = menus,
+      .strings = kStringTable,
+      .dialogInits = dialogInits,
+      .icons = icons,
+      .helpText = kHelpText,
+  };
   return module;
 }

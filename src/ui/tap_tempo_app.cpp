@@ -8,7 +8,7 @@ CTapTempoApp::CTapTempoApp() {
   AfxSetResourceModule(KadenzoResources());
 }
 
-BOOL CTapTempoApp::RouteMessage(const Message& message) {
+BOOL CTapTempoApp::RouteMessage(Message& message) {
   static const MessageRoute<CTapTempoApp> kRoutes[] = {
       ON_COMMAND(ID_HELP, &CTapTempoApp::OnHelp),
   };

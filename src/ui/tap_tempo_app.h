@@ -11,5 +11,5 @@ class CTapTempoApp : public CWinApp {
   BOOL InitInstance() override;
 
  protected:
-  BOOL RouteMessage(const Message& message) override;
+  BOOL RouteMessage(Message& message) override;
 };

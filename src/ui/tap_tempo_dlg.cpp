@@ -1,13 +1,29 @@
 #include "ui/tap_tempo_dlg.h"
 
 #include "platform/data_exchange.h"
+#include "platform/icon.h"
+#include "platform/resource_module.h"
 #include "platform/tick_count.h"
 #include "res/resource.h"
+#include "ui/about_box.h"
+#include "ui/icon_origin.h"
 
-CTapTempoDlg::CTapTempoDlg(CWnd* pParent) : CDialog(IDD_TAPTEMPO_DIALOG, pParent) {}
+namespace {
 
-BOOL CTapTempoDlg::RouteMessage(const Message& message) {
+// A string of the string table, as the buffers of the desktop platform hold it.
+constexpr int kStringBufferSize = 256;
+constexpr UINT kSystemCommandMask = 0xFFF0;
+
+}  // namespace
+
+CTapTempoDlg::CTapTempoDlg(CWnd* pParent)
+    : CDialog(IDD_TAPTEMPO_DIALOG, pParent), m_hWindowIcon(LoadIcon(IDR_MAINFRAME)) {}
+
+BOOL CTapTempoDlg::RouteMessage(Message& message) {
   static const MessageRoute<CTapTempoDlg> kRoutes[] = {
+      ON_SYSCOMMAND(&CTapTempoDlg::OnSysCommand),
+      ON_WM_PAINT(&CTapTempoDlg::OnPaint),
+      ON_WM_QUERYDRAGICON(&CTapTempoDlg::OnQueryDragIcon),
       ON_CLICKED(IDC_RESET, &CTapTempoDlg::OnReset),
       ON_CLICKED(IDC_BEAT, &CTapTempoDlg::OnBeat),
       ON_COMMAND(ID_PROGRAM_EXIT, &CTapTempoDlg::OnExit),
@@ -18,6 +34,8 @@ BOOL CTapTempoDlg::RouteMessage(const Message& message) {
       ON_CLICKED(IDC_LAMP3, &CTapTempoDlg::OnLampClicked),
       ON_CLICKED(IDC_LAMP4, &CTapTempoDlg::OnLampClicked),
       ON_CLICKED(IDC_RESYNC, &CTapTempoDlg::OnResync),
+      ON_COMMAND(ID_PROGRAM_MANUAL_TEMPO, &CTapTempoDlg::OnManualTempo),
+      ON_CLICKED(IDC_SET_TEMPO, &CTapTempoDlg::OnSetTempo),
   };
   return RouteThrough(*this, kRoutes, message) || CDialog::RouteMessage(message);
 }
@@ -39,11 +57,54 @@ void CTapTempoDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTapTempoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  AppendAboutEntry();
+  SetIcon(m_hWindowIcon, TRUE);
+  SetIcon(m_hWindowIcon, FALSE);
   m_cbTimeSignature.SetCurSel(0);
   g_pMeasurementWindow = this;
   // The window opens ready to tap: Enter and the button both start a measurement at once.
   m_btnBeat.SetFocus();
   return FALSE;
+}
+
+void CTapTempoDlg::AppendAboutEntry() {
+  CMenu* pSysMenu = GetSystemMenu(FALSE);
+  if (!pSysMenu) {
+    return;
+  }
+  char text[kStringBufferSize];
+  if (LoadString(IDS_ABOUTBOX, text, kStringBufferSize) > 0) {
+    pSysMenu->AppendMenu(MF_SEPARATOR);
+    pSysMenu->AppendMenu(MF_STRING, ID_SYSCMD_ABOUT, text);
+  }
+}
+
+void CTapTempoDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
+  if ((nID & kSystemCommandMask) == ID_SYSCMD_ABOUT) {
+    CAboutBox dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    Default();
+  }
+}
+
+// A minimised window shows its icon, centred; otherwise the dialog paints as usual.
+void CTapTempoDlg::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+  RECT rect;
+  GetClientRect(&rect);
+  const IconOrigin origin =
+      CentredIconOrigin(rect, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+  DrawIcon(dc.GetSafeHdc(), origin.x, origin.y, m_hWindowIcon);
+}
+
+HCURSOR CTapTempoDlg::OnQueryDragIcon() {
+  return m_hWindowIcon;
 }
 
 void CTapTempoDlg::OnReset() {
@@ -84,4 +145,27 @@ void CTapTempoDlg::OnLampClicked() {
 
 void CTapTempoDlg::OnResync() {
   m_beatIndicator.Resync(m_readout.nTempo);
+}
+
+// Opens manual tempo entry, unless a measurement runs: its tempo would overwrite the typed one.
+void CTapTempoDlg::OnManualTempo() {
+  if (m_measurer.IsMeasuring()) {
+    char caption[kStringBufferSize];
+    char text[kStringBufferSize];
+    LoadString(IDS_ERROR_CAPTION, caption, kStringBufferSize);
+    LoadString(IDS_MEASURING, text, kStringBufferSize);
+    MessageBox(text, caption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  m_btnBeat.EnableWindow(FALSE);
+  m_editTempo.SetReadOnly(FALSE);
+  m_btnSet.ShowWindow(SW_SHOWNORMAL);
+  m_editTempo.SetFocus();
+}
+
+// Applies the typed tempo; a refused text keeps the previous tempo, which still restarts the beat.
+void CTapTempoDlg::OnSetTempo() {
+  UpdateData(TRUE);
+  m_beatIndicator.Retime(m_readout.nTempo);
+  m_editTempo.SetFocus();
 }

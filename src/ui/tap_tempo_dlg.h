@@ -21,11 +21,14 @@ class CTapTempoDlg : public CDialog, public CMeasurementWindow {
   void RefreshReadout() override { UpdateData(FALSE); }
 
  protected:
-  BOOL RouteMessage(const Message& message) override;
+  BOOL RouteMessage(Message& message) override;
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
 
  private:
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
   void OnReset();
   void OnBeat();
   void OnExit();
@@ -33,6 +36,9 @@ class CTapTempoDlg : public CDialog, public CMeasurementWindow {
   void OnTimeSignatureChanged();
   void OnLampClicked();
   void OnResync();
+  void OnManualTempo();
+  void OnSetTempo();
+  void AppendAboutEntry();
 
   CButton m_btnSet;
   CEdit m_editTempo;
@@ -41,6 +47,7 @@ class CTapTempoDlg : public CDialog, public CMeasurementWindow {
   CButton m_btnBeat;
   CProgressCtrl m_progReliability;
   TempoReadout m_readout;
+  HICON m_hWindowIcon;
   CTapMeasurer m_measurer{*this, m_readout};
   CBeatIndicator m_beatIndicator{*this};
 };

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kadenzo-scenario FILE...\n");
     return 2;
   }
+  // Reports appear as they happen, also when a run is stopped.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }

@@ -1,7 +1,7 @@
 #include "scenario_run.h"
 
 #include <QApplication>
-#include <QMetaObject>
+#include <QTimer>
 #include <cstdio>
 
 #include "platform/qt/dialog_widget.h"

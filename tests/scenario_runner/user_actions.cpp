@@ -221,10 +221,14 @@ ActionError PressCloseBox() {
 
 ActionError SaveScreenshot(const std::string& path) {
   DialogHandle* main = MainWindow();
-  if (!main) {
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) {
+    top = main ? &main->Dialog() : nullptr;
+  }
+  if (!top) {
     return std::string("the window is closed");
   }
-  if (!main->Dialog().grab().save(QString::fromStdString(path))) {
+  if (!top->grab().save(QString::fromStdString(path))) {
     return "cannot write " + path;
   }
   return std::nullopt;

@@ -24,5 +24,6 @@ ActionError SelectComboItem(int id, int index);
 ActionError ChooseMenuCommand(UINT id);
 ActionError SendSysCommand(UINT command);
 ActionError PressCloseBox();
-// Saves a picture of the main window as it is drawn now, for a person to look at.
+// Saves a picture of the window on top, a modal box or the main window, as it is drawn now, for a
+// person to look at.
 ActionError SaveScreenshot(const std::string& path);

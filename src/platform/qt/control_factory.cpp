@@ -4,10 +4,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cstdlib>
 
+#include "platform/icon.h"
+#include "platform/messages.h"
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/group_box.h"
+#include "platform/qt/icon_handle.h"
 #include "platform/styles.h"
 
 namespace {
@@ -63,6 +67,16 @@ std::unique_ptr<HWND__> CreateProgress(const DialogItem& item, QWidget* client, 
   return std::make_unique<ProgressHandle>(bar, item.id, item.style, dialog);
 }
 
+// An icon control names its icon as "#id" and takes the icon's size.
+void ShowIcon(QLabel* label, const char* name) {
+  const int iconSize = GetSystemMetrics(SM_CXICON);
+  const bool ordinal = name && name[0] == '#';
+  if (HICON icon = ordinal ? LoadIcon(static_cast<UINT>(std::atoi(name + 1))) : nullptr) {
+    label->setPixmap(icon->icon.pixmap(iconSize, iconSize));
+  }
+  label->setFixedSize(iconSize, iconSize);
+}
+
 std::unique_ptr<HWND__> CreateWidget(const DialogItem& item, QWidget* client, HWND dialog,
                                      DialogWidget& dialogWidget) {
   switch (item.controlClass) {
@@ -77,8 +91,13 @@ std::unique_ptr<HWND__> CreateWidget(const DialogItem& item, QWidget* client, HW
     case ControlClass::kStatic:
       break;
   }
-  auto* label = new QLabel(QString::fromUtf8(item.text), client);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* label = new QLabel(client);
+  if ((item.style & SS_TYPEMASK) == SS_ICON) {
+    ShowIcon(label, item.text);
+  } else {
+    label->setText(QString::fromUtf8(item.text));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   return std::make_unique<StaticHandle>(label, item.id, item.style, dialog);
 }
 
@@ -94,7 +113,9 @@ Qt::FocusPolicy FocusPolicyOf(const DialogItem& item) {
 
 void Place(QWidget* widget, const DialogItem& item, const DialogUnits& units) {
   QRect rect = units.ToPixels(item.x, item.y, item.cx, item.cy);
-  if (item.controlClass == ControlClass::kStatic) {
+  if ((item.style & SS_TYPEMASK) == SS_ICON && item.controlClass == ControlClass::kStatic) {
+    rect.setSize(widget->size());
+  } else if (item.controlClass == ControlClass::kStatic) {
     // A label is never narrower than its text: a font wider than the one the layout was drawn
     // in must not cut it.
     rect.setWidth(std::max(rect.width(), widget->sizeHint().width()));

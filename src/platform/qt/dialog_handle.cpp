@@ -11,6 +11,7 @@
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/icon_handle.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/system_menu.h"
 #include "platform/resource_module.h"
@@ -48,6 +49,7 @@ DialogHandle::DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner)
 
   if (dialogTemplate.style & WS_SYSMENU) {
     m_systemMenu = new SystemMenu(this, &dialog);
+    m_hSystemMenu = std::make_unique<HMENU__>(HMENU__{*m_systemMenu});
     dialog.SetSystemMenu(m_systemMenu);
   }
   if (dialogTemplate.menuId != 0) {
@@ -155,6 +157,22 @@ LRESULT DialogHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
       // A dialog closes by cancelling.
       Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
       return 0;
+    case WM_PAINT:
+      // Qt has drawn the dialog's background already; its controls draw themselves.
+      return 0;
+    case WM_ICONERASEBKGND:
+      if (auto* dc = reinterpret_cast<HDC>(wParam)) {
+        dc->painter.fillRect(Widget()->rect(), Widget()->palette().window());
+      }
+      return TRUE;
+    case WM_SETICON: {
+      const auto* icon = reinterpret_cast<HICON>(lParam);
+      Dialog().setWindowIcon(icon ? icon->icon : QIcon());
+      if (m_systemMenu && icon) {
+        m_systemMenu->ShowWindowIcon(icon->icon);
+      }
+      return 0;
+    }
     default:
       return HWND__::Procedure(message, wParam, lParam);
   }
@@ -180,6 +198,8 @@ INT_PTR DialogHandle::RunModal() {
   DialogWidget& dialog = Dialog();
   dialog.adjustSize();
   CentreOnOwnerOrScreen();
+  // Modal from the moment it shows: the windows below take no input until it closes.
+  dialog.setWindowModality(Qt::ApplicationModal);
   dialog.show();
   // Without a window manager nothing activates a new window; the dialog asks for it itself.
   dialog.activateWindow();

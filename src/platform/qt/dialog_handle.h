@@ -18,6 +18,7 @@ class DialogHandle : public HWND__ {
   ~DialogHandle() override;
 
   HWND Child(int id) const;
+  HMENU SystemMenuHandle() const { return m_hSystemMenu.get(); }
   // The child whose widget this is; nullptr for any other widget.
   HWND ChildWithWidget(const QWidget* widget) const;
   DialogWidget& Dialog() const;
@@ -39,6 +40,7 @@ class DialogHandle : public HWND__ {
   void CentreOnOwnerOrScreen();
 
   SystemMenu* m_systemMenu = nullptr;
+  std::unique_ptr<HMENU__> m_hSystemMenu;
   std::vector<std::unique_ptr<HWND__>> m_children;
   std::vector<QWidget*> m_tabStops;
   bool m_ended = false;

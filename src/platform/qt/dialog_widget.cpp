@@ -31,6 +31,11 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
   SendClose();
 }
 
+// The window paints through its routing, which may draw the minimised window's icon itself.
+void DialogWidget::paintEvent(QPaintEvent* /*event*/) {
+  m_hWnd->Send(WM_PAINT, 0, 0);
+}
+
 void DialogWidget::PassDialogKeys(QWidget* field) {
   field->installEventFilter(this);
 }

@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/qt/window_handle.h"
 
@@ -19,14 +20,24 @@ SystemMenu::SystemMenu(HWND hWnd, QWidget* window) : QMenu(window), m_hWnd(hWnd)
           [this](QAction* action) { m_hWnd->Send(WM_SYSCOMMAND, action->data().toUInt(), 0); });
 }
 
+void SystemMenu::AppendCommand(UINT id, const QString& text) {
+  addAction(text)->setData(id);
+}
+
+void SystemMenu::ShowWindowIcon(const QIcon& icon) {
+  if (m_openButton) {
+    m_openButton->setIcon(icon);
+  }
+}
+
 QToolButton* SystemMenu::CreateOpenButton(QWidget* parent) {
   auto* button = new QToolButton(parent);
+  m_openButton = button;
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setAccessibleName(QStringLiteral("システム メニュー"));
-  const QIcon icon = m_window->windowIcon();
-  button->setIcon(icon.isNull() ? m_window->style()->standardIcon(QStyle::SP_TitleBarMenuButton)
-                                : icon);
+  // Until the program gives the window its icon, the platform's own menu symbol stands there.
+  button->setIcon(m_window->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
   connect(button, &QToolButton::clicked, this,
           [this, button] { popup(button->mapToGlobal(QPoint(0, button->height()))); });
   return button;
@@ -36,4 +47,17 @@ void SystemMenu::UpdateEntries() {
   const bool minimised = m_window->isMinimized();
   m_restore->setEnabled(minimised);
   m_minimise->setEnabled(!minimised);
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
+  if (!m_hMenu) {
+    return FALSE;
+  }
+  if (nFlags & MF_SEPARATOR) {
+    m_hMenu->menu.AppendSeparator();
+  } else {
+    m_hMenu->menu.AppendCommand(static_cast<UINT>(nIDNewItem),
+                                QString::fromUtf8(lpszNewItem ? lpszNewItem : ""));
+  }
+  return TRUE;
 }

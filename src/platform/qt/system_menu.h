@@ -12,6 +12,11 @@ class SystemMenu : public QMenu {
  public:
   SystemMenu(HWND hWnd, QWidget* window);
 
+  void AppendSeparator() { addSeparator(); }
+  void AppendCommand(UINT id, const QString& text);
+  // Draws the window's icon on the button that opens the menu.
+  void ShowWindowIcon(const QIcon& icon);
+
   // The button at the left end of a menu bar, drawn with the window's icon, that opens the menu.
   QToolButton* CreateOpenButton(QWidget* parent);
 
@@ -22,4 +27,10 @@ class SystemMenu : public QMenu {
   QWidget* m_window;
   QAction* m_restore;
   QAction* m_minimise;
+  QToolButton* m_openButton = nullptr;
+};
+
+// What an HMENU points to: the system menu of a dialog.
+struct HMENU__ {
+  SystemMenu& menu;
 };

@@ -1,0 +1,11 @@
+#pragma once
+// The string table.
+
+#include <span>
+
+#include "platform/resource_module.h"
+
+extern const std::span<const StringResource> kStringTable;
+
+// The usage note that the help command shows.
+extern const char kHelpText[];
