@@ -211,11 +211,11 @@ ActionError SendSysCommand(UINT command) {
 }
 
 ActionError PressCloseBox() {
-  DialogHandle* main = MainWindow();
-  if (!main) {
+  DialogHandle* top = TopDialog();
+  if (!top) {
     return std::string("the window is closed");
   }
-  main->Dialog().close();
+  top->Dialog().close();
   return std::nullopt;
 }
 

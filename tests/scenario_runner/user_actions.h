@@ -23,6 +23,7 @@ ActionError FillEdit(int id, const std::string& text);
 ActionError SelectComboItem(int id, int index);
 ActionError ChooseMenuCommand(UINT id);
 ActionError SendSysCommand(UINT command);
+// The close box of the dialog on top.
 ActionError PressCloseBox();
 // Saves a picture of the window on top, a modal box or the main window, as it is drawn now, for a
 // person to look at.

@@ -18,21 +18,32 @@ bool MainWindowIsOpen() {
   return window && window->Dialog().isVisible();
 }
 
+DialogHandle* TopDialog() {
+  if (auto* modal = dynamic_cast<DialogWidget*>(QApplication::activeModalWidget())) {
+    return static_cast<DialogHandle*>(modal->Handle());
+  }
+  return MainWindow();
+}
+
 HWND FindControl(int id, std::string& error) {
-  DialogHandle* window = MainWindow();
-  if (!window) {
+  DialogHandle* top = TopDialog();
+  DialogHandle* main = MainWindow();
+  if (!top) {
     error = "the window is closed";
     return nullptr;
   }
-  HWND control = window->Child(id);
+  HWND control = top->Child(id);
+  if (!control && main) {
+    control = main->Child(id);
+  }
   if (!control) {
-    error = "the window has no control " + std::to_string(id);
+    error = "no window has a control " + std::to_string(id);
   }
   return control;
 }
 
 std::optional<int> FocusedControl() {
-  DialogHandle* window = MainWindow();
+  DialogHandle* window = TopDialog();
   const QWidget* focus = QApplication::focusWidget();
   if (!window || !focus) {
     return std::nullopt;

@@ -15,11 +15,15 @@ DialogHandle* MainWindow();
 // The main window is on the screen: opened, and neither ended nor destroyed.
 bool MainWindowIsOpen();
 
-// The control's handle, or nothing with the reason.
+// The dialog on top: a modal dialog of the program such as the About box, else the main window.
+DialogHandle* TopDialog();
+
+// The control with that id of the dialog on top, else of the main window; nothing with the
+// reason when neither has it.
 HWND FindControl(int id, std::string& error);
 
-// The id of the control that has the keyboard focus, counting a control's inner widgets as the
-// control; nothing when the focus is not on a control of the main window.
+// The id of the control of the dialog on top that has the keyboard focus, counting a control's
+// inner widgets as the control; nothing when the focus is not on a control of the main window.
 std::optional<int> FocusedControl();
 // What has the focus when no control has it, for a report.
 std::string FocusOutsideControls();
