@@ -1,18 +1,15 @@
-# kadenzo_embed_file(TARGET FILE SYMBOL): compiles the bytes of FILE into TARGET as
-#   extern const std::uint8_t SYMBOL[]; extern const std::size_t SYMBOL_size;
-# regenerated whenever FILE changes.
+# kadenzo_embed_file(TARGET FILE SYMBOL): makes the bytes of FILE a compile-time array for TARGET,
+#   #include "SYMBOL.h"  ->  inline constexpr std::uint8_t SYMBOL[] = {...};
+# regenerated whenever FILE changes. Being constant, the bytes are there before any code runs.
 function(kadenzo_embed_file target file symbol)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} hex HEX)
-  string(LENGTH "${hex}" digits)
-  math(EXPR size "${digits} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
-  file(WRITE ${source}.new
-       "// Generated from ${file} by kadenzo_embed_file.\n"
-       "#include <cstddef>\n#include <cstdint>\n"
-       "extern const std::uint8_t ${symbol}[] = {${bytes}};\n"
-       "extern const std::size_t ${symbol}_size = ${size};\n")
-  file(COPY_FILE ${source}.new ${source} ONLY_IF_DIFFERENT)
-  target_sources(${target} PRIVATE ${source})
+  get_filename_component(name ${file} NAME)
+  set(header ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.h)
+  file(WRITE ${header}.new
+       "// Generated from ${name} by kadenzo_embed_file.\n#pragma once\n#include <cstdint>\n"
+       "inline constexpr std::uint8_t ${symbol}[] = {${bytes}};\n")
+  file(COPY_FILE ${header}.new ${header} ONLY_IF_DIFFERENT)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/embedded)
 endfunction()

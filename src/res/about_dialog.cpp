@@ -21,7 +21,7 @@ constexpr DialogItem kItems[] = {
 
 }  // namespace
 
-const DialogTemplate kAboutDialog = {
+constinit const DialogTemplate kAboutDialog = {
     IDD_ABOUTBOX,
     "Kadenzoについて",
     235,

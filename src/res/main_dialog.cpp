@@ -64,7 +64,7 @@ constexpr std::uint8_t kTimeSignatures[] = {
 
 }  // namespace
 
-const DialogTemplate kMainDialog = {
+constinit const DialogTemplate kMainDialog = {
     IDD_TAPTEMPO_DIALOG,
     "Kadenzo",
     147,
@@ -75,4 +75,4 @@ const DialogTemplate kMainDialog = {
     kItems,
 };
 
-const DialogInitResource kMainDialogInit = {IDD_TAPTEMPO_DIALOG, kTimeSignatures};
+constinit const DialogInitResource kMainDialogInit = {IDD_TAPTEMPO_DIALOG, kTimeSignatures};

@@ -16,4 +16,4 @@ constexpr MenuPopup kPopups[] = {
 
 }  // namespace
 
-const MenuTemplate kMainMenu = {IDR_MAIN_MENU, kPopups};
+constinit const MenuTemplate kMainMenu = {IDR_MAIN_MENU, kPopups};

@@ -1,5 +1,6 @@
 #include "res/resources.h"
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialog_init.h"
+#include "res/about_dialog.h"
 #include "res/main_dialog.h"
 #include "res/resource.h"
+#include "res/version.h"
 
 namespace {
 
@@ -56,6 +59,38 @@ TEST(MainDialogTest, InitialisationListAddsTheFourSignaturesInOrder) {
     texts.emplace_back(reinterpret_cast<const char*>(record.data.data()));
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"OFF", "2/x", "3/x", "4/x"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Joined(const std::array<WORD, 4>& numbers, const char* separator, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += (i ? separator : "") + std::to_string(numbers[i]);
+  }
+  return text;
+}
+
+const char* VersionValue(const char* key) {
+  for (const VersionString& entry : kVersion.strings) {
+    if (std::string(entry.key) == key) {
+      return entry.value;
+    }
+  }
+  return nullptr;
+}
+
+TEST(VersionTest, EveryPlaceShowsTheSameVersion) {
+  EXPECT_EQ(Joined(kVersion.fileVersion, ".", 4), KADENZO_PROJECT_VERSION);
+  EXPECT_EQ(kVersion.productVersion, kVersion.fileVersion);
+  EXPECT_STREQ(VersionValue("FileVersion"), Joined(kVersion.fileVersion, ", ", 4).c_str());
+  EXPECT_STREQ(VersionValue("ProductVersion"), Joined(kVersion.productVersion, ", ", 4).c_str());
+  const std::string aboutLine = std::string(VersionValue("ProductName")) + " バージョン " +
+                                Joined(kVersion.productVersion, ".", 2);
+  EXPECT_EQ(kAboutDialog.items[1].text, aboutLine);
+  EXPECT_STREQ(kAboutDialog.items[2].text, VersionValue("LegalCopyright"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr StringResource kStrings[] = {
 
 }  // namespace
 
-const std::span<const StringResource> kStringTable = kStrings;
+constinit const std::span<const StringResource> kStringTable = kStrings;
 
 const char kHelpText[] =
     "Kadenzo の使い方\n\n"

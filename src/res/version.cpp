@@ -19,4 +19,4 @@ constexpr VersionString kStrings[] = {
 
 }  // namespace
 
-const VersionBlock kVersion = {{2, 0, 0, 1}, {2, 0, 0, 1}, kStrings};
+constinit const VersionBlock kVersion = {{2, 0, 0, 1}, {2, 0, 0, 1}, kStrings};

@@ -1,14 +1,17 @@
 #include "platform/qt/help_window.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 constexpr int kTextWidthInCharacters = 40;
+constexpr int kGap = 8;
 
 QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* owner) {
   auto* window = new QWidget(owner, Qt::Window);
@@ -21,10 +24,30 @@ QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* ow
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   label->setFixedWidth(label->fontMetrics().averageCharWidth() * kTextWidthInCharacters * 2);
   layout->addWidget(label);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
-  layout->addWidget(buttons);
+  auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), window);
+  QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+  layout->addWidget(close, 0, Qt::AlignRight);
   return window;
+}
+
+// Beside the owner, on its right where the screen has room, else on its left.
+void PlaceBeside(QWidget* window, const QWidget* owner) {
+  window->adjustSize();
+  if (!owner) {
+    return;
+  }
+  const QRect area = owner->screen()->availableGeometry();
+  const QRect beside = owner->frameGeometry();
+  QRect frame = window->frameGeometry();
+  frame.moveTopLeft(beside.topRight() + QPoint(kGap, 0));
+  if (frame.right() > area.right()) {
+    frame.moveTopRight(beside.topLeft() - QPoint(kGap, 0));
+  }
+  frame.moveTop(
+      std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+  frame.moveLeft(
+      std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+  window->move(frame.topLeft());
 }
 
 }  // namespace
@@ -34,6 +57,7 @@ void ShowHelpWindow(const QString& title, const QString& text, QWidget* owner) {
   static QPointer<QWidget> window;
   if (!window) {
     window = CreateHelpWindow(title, text, owner);
+    PlaceBeside(window, owner);
   }
   window->show();
   window->raise();
