@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Draws Kadenzo's icon, a pair of beamed eighth notes on a navy tile, and writes it as an ICO
-file with a 32x32 and a 16x16 image, each 4 bits per pixel with a 1-bit transparency mask.
+"""Draws Kadenzo's icon, a pair of beamed eighth notes on a navy tile, in every form the program
+and the desktop use:
 
-    tools/draw-icon.py src/res/icon/kadenzo.ico
+    tools/draw-icon.py src/res/icon packaging/icons
+
+writes src/res/icon/kadenzo.ico (32x32 and 16x16, 4 bits per pixel with a 1-bit mask) and, in
+packaging/icons, the PNGs of 16, 32 and 48 pixels and the SVG of the desktop's icon theme.
 
 The 32-pixel image is drawn from the shapes below, four samples a pixel; the 16-pixel image is
-drawn by hand, pixel by pixel, so that it still reads as notes at that size."""
+drawn by hand, pixel by pixel, so that it still reads as notes at that size. The 48-pixel PNG is
+drawn from the shapes too, in full colour, and the SVG is the same shapes as vectors."""
 
+import os
 import struct
 import sys
+import zlib
 
 # The 16 colours, as (red, green, blue).
 PALETTE = [
@@ -54,6 +60,7 @@ def ellipse(x, y, cx, cy, rx, ry, tilt):
     return (u / rx) ** 2 + (v / ry) ** 2 <= 1
 
 
+# The shapes, on a 32-unit square; the SVG repeats them (keep the two in step).
 def notes(x, y):
     head = ellipse(x, y, 10.0, 23.5, 4.2, 3.0, -0.35) or ellipse(x, y, 21.5, 21.0, 4.2, 3.0, -0.35)
     stems = (12.6 <= x <= 14.4 and 8 <= y <= 23) or (24.1 <= x <= 25.9 and 5.5 <= y <= 20.5)
@@ -131,6 +138,70 @@ def ico(images):
     return out + b"".join(data)
 
 
+def png(rows):
+    """rows of (red, green, blue, alpha) as a PNG file."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    size = len(rows)
+    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def paletted_rgba(pixels, mask):
+    return [[PALETTE[p] + (0 if m else 255,) for p, m in zip(row, mask_row)]
+            for row, mask_row in zip(pixels, mask)]
+
+
+def draw_rgba(size, samples=4):
+    """The shapes at any size, each pixel the mean colour of its samples."""
+    scale = 32 / size
+    tile, edge, note = PALETTE[1], PALETTE[2], PALETTE[3]
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            colours = []
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = (px + (sx + 0.5) / samples) * scale
+                    y = (py + (sy + 0.5) / samples) * scale
+                    if not rounded_square(x, y, 1, 31, 6):
+                        continue
+                    inner = rounded_square(x, y, 1.7, 30.3, 5.3)
+                    colours.append(note if inner and notes(x, y) else tile if inner else edge)
+            if not colours:
+                row.append((0, 0, 0, 0))
+                continue
+            mean = [sum(c[i] for c in colours) // len(colours) for i in range(3)]
+            row.append(tuple(mean) + (255 * len(colours) // (samples * samples),))
+        rows.append(row)
+    return rows
+
+
+SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <title>Kadenzo</title>
+  <rect x="1.35" y="1.35" width="29.3" height="29.3" rx="5.65" fill="#1a366b" stroke="#0f1e40" stroke-width="0.7"/>
+  <g fill="#ffffff">
+    <ellipse cx="10" cy="23.5" rx="4.2" ry="3" transform="rotate(-19.3 10 23.5)"/>
+    <ellipse cx="21.5" cy="21" rx="4.2" ry="3" transform="rotate(-19.3 21.5 21)"/>
+    <rect x="12.6" y="8" width="1.8" height="15"/>
+    <rect x="24.1" y="5.5" width="1.8" height="15"/>
+    <polygon points="12.6,8 25.9,5.5 25.9,9.5 12.6,12"/>
+  </g>
+</svg>
+"""
+
+
 if __name__ == "__main__":
-    with open(sys.argv[1], "wb") as out:
-        out.write(ico([draw_large(), draw_small()]))
+    ico_dir, theme_dir = sys.argv[1], sys.argv[2]
+    large, small = draw_large(), draw_small()
+    with open(os.path.join(ico_dir, "kadenzo.ico"), "wb") as out:
+        out.write(ico([large, small]))
+    for size, rows in ((16, paletted_rgba(*small)), (32, paletted_rgba(*large)), (48, draw_rgba(48))):
+        with open(os.path.join(theme_dir, f"kadenzo-{size}.png"), "wb") as out:
+            out.write(png(rows))
+    with open(os.path.join(theme_dir, "kadenzo.svg"), "w", encoding="utf-8") as out:
+        out.write(SVG)

@@ -19,6 +19,14 @@ struct DialogItem {
   DWORD style;
 };
 
+// What a screen reader says of a control, where its text alone would not tell: a box is named
+// by the label beside it and described by its unit, a lamp by its beat.
+struct AccessibleText {
+  int id;
+  const char* name;         // UTF-8
+  const char* description;  // UTF-8; nullptr for none
+};
+
 struct DialogTemplate {
   UINT id;
   const char* caption;  // UTF-8
@@ -27,4 +35,5 @@ struct DialogTemplate {
   DWORD exStyle;
   UINT menuId;  // 0: no menu bar
   std::span<const DialogItem> items;
+  std::span<const AccessibleText> accessibility = {};
 };

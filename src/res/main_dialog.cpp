@@ -54,6 +54,22 @@ constexpr DialogItem kItems[] = {
     {IDC_STATIC, kStatic, "ms", 120, 145, 10, 8, kLabel},
 };
 
+constexpr AccessibleText kAccessibility[] = {
+    {IDC_BEATS, "ビート", "ビート"},
+    {IDC_TEMPO, "テンポ", "BPM"},
+    {IDC_TIME, "時間", "秒"},
+    {IDC_LAST_DATA, "最終データ", "秒"},
+    {IDC_INTERVAL, "間隔", "ms"},
+    {IDC_AVERAGE_INTERVAL, "間隔平均", "ms"},
+    {IDC_RELIABILITY, "信頼度", "最新のテンポと直近 10 回の平均との一致"},
+    {IDC_LAMP1, "1拍目", nullptr},
+    {IDC_LAMP2, "2拍目", nullptr},
+    {IDC_LAMP3, "3拍目", nullptr},
+    {IDC_LAMP4, "4拍目", nullptr},
+    {IDC_TIME_SIGNATURE, "拍子", "ビート表示の 1 小節の拍数"},
+    {IDC_RESYNC, "R", "ビート表示を 1 拍目に戻す"},
+};
+
 // The combo box's four items, one record each: control 1024, add a string, 4 bytes of text.
 constexpr std::uint8_t kTimeSignatures[] = {
     0x00, 0x04, 0x03, 0x04, 0x04, 0x00, 0x00, 0x00, 'O', 'F',  'F',  0,    0x00,
@@ -73,6 +89,7 @@ constinit const DialogTemplate kMainDialog = {
     WS_EX_APPWINDOW,
     IDR_MAIN_MENU,
     kItems,
+    kAccessibility,
 };
 
 constinit const DialogInitResource kMainDialogInit = {IDD_TAPTEMPO_DIALOG, kTimeSignatures};

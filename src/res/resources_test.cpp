@@ -49,6 +49,16 @@ TEST(MainDialogTest, ControlIdsAreUnique) {
   EXPECT_EQ(kMainDialog.items.size(), 30u);
 }
 
+TEST(MainDialogTest, AccessibleTextsNameControlsOfTheTemplate) {
+  std::set<int> ids;
+  for (const DialogItem& item : kMainDialog.items) {
+    ids.insert(item.id);
+  }
+  for (const AccessibleText& text : kMainDialog.accessibility) {
+    EXPECT_TRUE(ids.count(text.id)) << text.name;
+  }
+}
+
 TEST(MainDialogTest, InitialisationListAddsTheFourSignaturesInOrder) {
   const auto records = ParseDialogInit(kMainDialogInit.records);
   ASSERT_TRUE(records.has_value());

@@ -89,6 +89,14 @@ void DialogHandle::BuildControls(const DialogTemplate& dialogTemplate, QWidget* 
     QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
   }
   JoinRadioGroups();
+  for (const AccessibleText& text : dialogTemplate.accessibility) {
+    if (HWND control = Child(text.id)) {
+      control->Widget()->setAccessibleName(QString::fromUtf8(text.name));
+      if (text.description) {
+        control->Widget()->setAccessibleDescription(QString::fromUtf8(text.description));
+      }
+    }
+  }
 }
 
 // Auto radio buttons between two items that start a group uncheck each other when clicked.
