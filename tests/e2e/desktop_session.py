@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Kadenzo on a real X server, driven by real key presses and clicks (XTest, through xdotool) and
+read back through the accessibility interface (AT-SPI), as a screen reader reads it.
+
+    dbus-run-session -- /usr/bin/python3 tests/e2e/desktop_session.py PROGRAM
+
+Run inside its own D-Bus session, it starts its own virtual X display and the program, and
+stops both whatever happens. Exits non-zero at the first check that fails."""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
+         "ビート": "ビート"}
+LAMPS = ["1拍目", "2拍目", "3拍目", "4拍目"]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok:", what)
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = os.read(read_end, 16).decode().strip()
+    os.close(read_end)
+    return xvfb, ":" + number
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def find_application(name, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            child = desktop.get_child_at_index(i)
+            if child and child.get_name() == name:
+                # Every state asked of the program itself, never from what events left cached.
+                child.set_cache_mask(Atspi.Cache.NONE)
+                return child
+        time.sleep(0.1)
+    raise Failure(f"no application {name!r} on the accessibility bus")
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        yield child
+        yield from descendants(child)
+
+
+class Window:
+    """The main window as AT-SPI shows it, its controls found by role and name."""
+
+    def __init__(self, application):
+        dialogs = [c for c in descendants(application) if c.get_role() == Atspi.Role.DIALOG]
+        check(dialogs and dialogs[0].get_name() == "Kadenzo", "a window titled Kadenzo")
+        self.frame = dialogs[0]
+
+    def control(self, role, name):
+        for node in descendants(self.frame):
+            if node.get_role() == role and node.get_name() == name:
+                return node
+        raise Failure(f"no {role.value_nick} named {name!r}")
+
+    def box_text(self, name):
+        text = self.control(Atspi.Role.TEXT, name)
+        return Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+
+    def lit_lamps(self):
+        return [i for i, name in enumerate(LAMPS)
+                if self.control(Atspi.Role.CHECK_BOX, name).get_state_set().contains(
+                    Atspi.StateType.CHECKED)]
+
+    def click(self, role, name, at_right=False):
+        box = Atspi.Component.get_extents(self.control(role, name), Atspi.CoordType.SCREEN)
+        x = box.x + (box.width - 4 if at_right else box.width // 2)
+        xdotool("mousemove", str(x), str(box.y + box.height // 2), "click", "1")
+
+
+def press_every(seconds, count):
+    start = time.monotonic()
+    for k in range(count):
+        time.sleep(max(0.0, start + k * seconds - time.monotonic()))
+        xdotool("key", "Return")
+
+
+def lamp_changes(window, seconds):
+    """(time, lit lamps) at each change over the next seconds. The four lamps are read one after
+    another, so a beat can fall between two reads: a state counts once two polls agree on it,
+    from the time the first of them saw it."""
+    changes, stable, previous, first_seen = [], None, None, 0.0
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        now = time.monotonic()
+        lit = window.lit_lamps()
+        if lit != previous:
+            first_seen = now
+        elif lit != stable:
+            changes.append((first_seen, lit))
+            stable = lit
+        previous = lit
+        time.sleep(0.005)
+    return [(when, lit) for when, lit in changes if lit]
+
+
+def check_period(changes, period, what):
+    """The lamps change on a grid of period: on average to within 25 ms, each change to within
+    100 ms. Reading the four states takes several round trips to the program, so a change is
+    seen up to a poll late."""
+    times = [when for when, _ in changes]
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    shown = [round(gap * 1000) for gap in gaps]
+    check(len(gaps) >= 3, f"{what}: at least four lamps seen ({shown} ms)")
+    mean = (times[-1] - times[0]) / len(gaps)
+    check(abs(mean - period) < 0.025 and all(abs(gap - period) < 0.1 for gap in gaps),
+          f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
+
+
+def check_opening(window):
+    box = Atspi.Component.get_extents(window.frame, Atspi.CoordType.SCREEN)
+    centre = (box.x + box.width / 2, box.y + box.height / 2)
+    check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
+          f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
+    for name, unit in BOXES.items():
+        text = window.control(Atspi.Role.TEXT, name)
+        check(text.get_description() == unit, f"the {name} box is described by its unit {unit}")
+    for name in LAMPS:
+        window.control(Atspi.Role.CHECK_BOX, name)
+    meter = window.control(Atspi.Role.PROGRESS_BAR, "信頼度")
+    check(Atspi.Value.get_current_value(meter) == 0, "the meter is named and exposes its value 0")
+
+
+def check_measurement(window):
+    press_every(0.5, 8)
+    time.sleep(0.1)
+    tempo, interval = int(window.box_text("テンポ")), int(window.box_text("間隔"))
+    check(window.box_text("ビート") == "7", "8 presses are 7 measured beats")
+    check(119 <= tempo <= 121, f"a press every 500 ms is 119 to 121 BPM ({tempo})")
+    check(495 <= interval <= 505, f"and an interval of 495 to 505 ms ({interval})")
+
+
+def check_lamps_in_three(window):
+    window.click(Atspi.Role.COMBO_BOX, window_combo_name(window), at_right=True)
+    time.sleep(0.3)
+    xdotool("key", "Down", "Down", "Return")
+    changes = lamp_changes(window, 2.2)
+    lit = [lamps for _, lamps in changes]
+    check(lit[:4] == [[0], [1], [2], [0]],
+          f"in 3/x the lamps light 1, 2, 3, 1, one at a time ({lit})")
+    check_period(changes, 0.5, "one lamp a beat at the measured tempo")
+
+
+def window_combo_name(window):
+    combos = [n for n in descendants(window.frame) if n.get_role() == Atspi.Role.COMBO_BOX]
+    return combos[0].get_name()
+
+
+def check_reset(window):
+    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
+    time.sleep(0.2)
+    texts = {name: window.box_text(name) for name in BOXES}
+    check(all(text == "0" for text in texts.values()), f"Reset returns every box to 0 ({texts})")
+    check(window.lit_lamps() == [], "and darkens the lamps")
+
+
+def check_manual_tempo(window):
+    xdotool("key", "alt+p")
+    time.sleep(0.3)
+    xdotool("key", "s")
+    time.sleep(0.2)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "90")
+    window.click(Atspi.Role.PUSH_BUTTON, "設定")
+    changes = lamp_changes(window, 3.2)
+    check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
+
+
+def main(program):
+    xvfb, display = start_display()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    os.environ["DISPLAY"] = display
+    app = subprocess.Popen([program], env=env)
+    try:
+        window = Window(find_application("kadenzo"))
+        time.sleep(0.3)
+        check_opening(window)
+        check_measurement(window)
+        check_lamps_in_three(window)
+        check_reset(window)
+        check_manual_tempo(window)
+        xdotool("key", "Escape")
+        try:
+            status = app.wait(timeout=1)
+        except subprocess.TimeoutExpired:
+            raise Failure("Escape did not end the program within a second")
+        check(status == 0, f"Escape ends the program within a second with status 0 ({status})")
+        return 0
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
