@@ -15,7 +15,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
          "ビート": "ビート"}
@@ -46,9 +46,13 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def find_application(name, seconds=10):
+def find_application(name, seconds=30):
     deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
     while time.monotonic() < deadline:
+        # The registry announces a new application by an event; handle what has arrived.
+        while context.pending():
+            context.iteration(False)
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             child = desktop.get_child_at_index(i)
@@ -103,35 +107,37 @@ def press_every(seconds, count):
         xdotool("key", "Return")
 
 
-def lamp_changes(window, seconds):
-    """(time, lit lamps) at each change over the next seconds. The four lamps are read one after
-    another, so a beat can fall between two reads: a state counts once two polls agree on it,
-    from the time the first of them saw it."""
-    changes, stable, previous, first_seen = [], None, None, 0.0
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        now = time.monotonic()
-        lit = window.lit_lamps()
-        if lit != previous:
-            first_seen = now
-        elif lit != stable:
-            changes.append((first_seen, lit))
-            stable = lit
-        previous = lit
-        time.sleep(0.005)
-    return [(when, lit) for when, lit in changes if lit]
+def lamp_changes(seconds, action):
+    """(time, lamp) each time a lamp lights during the seconds after action, as the program
+    announces it on the accessibility bus; listening costs the program nothing, unlike asking
+    for the states."""
+    lit = []
+
+    def on_state_changed(event):
+        if event.detail1 == 1:
+            name = event.source.get_name()
+            if name in LAMPS:
+                lit.append((time.monotonic(), LAMPS.index(name)))
+
+    listener = Atspi.EventListener.new(on_state_changed)
+    listener.register("object:state-changed:checked")
+    action()
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    listener.deregister("object:state-changed:checked")
+    return lit
 
 
 def check_period(changes, period, what):
-    """The lamps change on a grid of period: on average to within 25 ms, each change to within
-    100 ms. Reading the four states takes several round trips to the program, so a change is
-    seen up to a poll late."""
+    """The lamps light on a grid of period: on average to within 10 ms, each to within 60 ms of
+    the one before (the announcement of a change can be late on a loaded machine)."""
     times = [when for when, _ in changes]
     gaps = [b - a for a, b in zip(times, times[1:])]
     shown = [round(gap * 1000) for gap in gaps]
     check(len(gaps) >= 3, f"{what}: at least four lamps seen ({shown} ms)")
     mean = (times[-1] - times[0]) / len(gaps)
-    check(abs(mean - period) < 0.025 and all(abs(gap - period) < 0.1 for gap in gaps),
+    check(abs(mean - period) < 0.01 and all(abs(gap - period) < 0.06 for gap in gaps),
           f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
 
 
@@ -161,12 +167,11 @@ def check_measurement(window):
 def check_lamps_in_three(window):
     window.click(Atspi.Role.COMBO_BOX, window_combo_name(window), at_right=True)
     time.sleep(0.3)
-    xdotool("key", "Down", "Down", "Return")
-    changes = lamp_changes(window, 2.2)
-    lit = [lamps for _, lamps in changes]
-    check(lit[:4] == [[0], [1], [2], [0]],
-          f"in 3/x the lamps light 1, 2, 3, 1, one at a time ({lit})")
-    check_period(changes, 0.5, "one lamp a beat at the measured tempo")
+    changes = lamp_changes(2.3, lambda: xdotool("key", "Down", "Down", "Return"))
+    lit = [lamp + 1 for _, lamp in changes]
+    check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
+    # The first lamp lights at the choice itself; the beats run from it.
+    check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
 
 
 def window_combo_name(window):
@@ -189,8 +194,7 @@ def check_manual_tempo(window):
     time.sleep(0.2)
     xdotool("key", "ctrl+a")
     xdotool("type", "90")
-    window.click(Atspi.Role.PUSH_BUTTON, "設定")
-    changes = lamp_changes(window, 3.2)
+    changes = lamp_changes(3.2, lambda: window.click(Atspi.Role.PUSH_BUTTON, "設定"))
     check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
 
 
@@ -199,6 +203,9 @@ def main(program):
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     os.environ["DISPLAY"] = display
+    # The accessibility bus and its registry start on first use; they are up before the program
+    # looks for them.
+    Atspi.get_desktop(0).get_child_count()
     app = subprocess.Popen([program], env=env)
     try:
         window = Window(find_application("kadenzo"))

@@ -62,7 +62,7 @@ void DialogWidget::SendHelp() {
 
 void DialogWidget::OpenSystemMenu() {
   if (m_systemMenu) {
-    m_systemMenu->popup(mapToGlobal(QPoint(0, 0)));
+    m_systemMenu->PopupAtWindowCorner();
   }
 }
 

@@ -38,9 +38,13 @@ QToolButton* SystemMenu::CreateOpenButton(QWidget* parent) {
   button->setAccessibleName(QStringLiteral("システム メニュー"));
   // Until the program gives the window its icon, the platform's own menu symbol stands there.
   button->setIcon(m_window->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
-  connect(button, &QToolButton::clicked, this,
-          [this, button] { popup(button->mapToGlobal(QPoint(0, button->height()))); });
+  connect(button, &QToolButton::clicked, this, &SystemMenu::PopupAtWindowCorner);
   return button;
+}
+
+void SystemMenu::PopupAtWindowCorner() {
+  popup(m_openButton ? m_openButton->mapToGlobal(QPoint(0, m_openButton->height()))
+                     : m_window->mapToGlobal(QPoint(0, 0)));
 }
 
 void SystemMenu::UpdateEntries() {

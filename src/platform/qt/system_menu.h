@@ -14,6 +14,8 @@ class SystemMenu : public QMenu {
 
   void AppendSeparator() { addSeparator(); }
   void AppendCommand(UINT id, const QString& text);
+  // Opens the menu below its button, or at the window's top-left corner when it has none.
+  void PopupAtWindowCorner();
   // Draws the window's icon on the button that opens the menu.
   void ShowWindowIcon(const QIcon& icon);
 
