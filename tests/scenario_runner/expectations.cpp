@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 #include <functional>
 #include <map>
+
+#include <unistd.h>
 
 #include "platform/qt/control_handles.h"
 #include "platform/timer_queue.h"
@@ -178,6 +181,19 @@ Result ExpectHelp(bool expected, ExpectState& state) {
                   arrived ? "a help command" : "no help command");
 }
 
+Result ExpectMemoryGrowth(const Words& words, ExpectState& state) {
+  const auto allowed = ParseNumber(words[1]);
+  if (!allowed || !state.markedResidentKb) {
+    return std::string(allowed ? "no \"mark-memory\" came before" : "not a size: " + words[1]);
+  }
+  const long growth = ResidentKb() - *state.markedResidentKb;
+  if (growth <= *allowed) {
+    return std::nullopt;
+  }
+  return "expected at most " + words[1] + " KB more resident memory than at the mark, found " +
+         std::to_string(growth) + " KB more";
+}
+
 Result ExpectWindow(const Words& words, ExpectState&) {
   return Mismatch(words[1], MainWindowIsOpen() ? "open" : "closed");
 }
@@ -201,9 +217,18 @@ const std::map<std::string, Check, std::less<>> kChecks = {
     {"help", [](const Words&, ExpectState& state) { return ExpectHelp(true, state); }},
     {"no-help", [](const Words&, ExpectState& state) { return ExpectHelp(false, state); }},
     {"window", ExpectWindow},
+    {"memory-growth", ExpectMemoryGrowth},
 };
 
 }  // namespace
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long sizePages = 0;
+  long residentPages = 0;
+  statm >> sizePages >> residentPages;
+  return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 std::optional<std::string> CheckExpectation(const std::vector<std::string>& words,
                                             ExpectState& state) {

@@ -94,6 +94,10 @@ std::optional<std::string> ScenarioRun::Act(const std::vector<std::string>& word
   if (verb == "screenshot") {
     return SaveScreenshot(words[1]);
   }
+  if (verb == "mark-memory") {
+    m_state.markedResidentKb = ResidentKb();
+    return std::nullopt;
+  }
   const auto number = ParseNumber(words[1]);
   if (!number) {
     return "not a number: " + words[1];

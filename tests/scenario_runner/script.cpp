@@ -1,21 +1,24 @@
 #include "script.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
 
 // How many words each command takes after its name; expectations are checked by their kind.
 const std::map<std::string, std::size_t, std::less<>> kArity = {
-    {"start", 1},      {"wait", 1},  {"at", 1},         {"jump", 1},   {"click", 1},
-    {"key", 1},        {"type", 1},  {"fill", 2},       {"select", 2}, {"menu", 1},
-    {"syscommand", 1}, {"close", 0}, {"screenshot", 1},
+    {"start", 1},      {"wait", 1},   {"at", 1},         {"jump", 1},
+    {"click", 1},      {"key", 1},    {"type", 1},       {"fill", 2},
+    {"select", 2},     {"menu", 1},   {"syscommand", 1}, {"close", 0},
+    {"screenshot", 1}, {"repeat", 1}, {"end", 0},        {"mark-memory", 0},
 };
 
 const std::map<std::string, std::size_t, std::less<>> kExpectArity = {
-    {"text", 2},    {"lamps", 1},    {"meter", 1},   {"enabled", 2},
-    {"visible", 2}, {"readonly", 2}, {"focus", 1},   {"selected", 1},
-    {"combo", 2},   {"timer", 2},    {"message", 3}, {"no-message", 0},
-    {"about", 1},   {"help", 0},     {"no-help", 0}, {"window", 1},
+    {"text", 2},     {"lamps", 1},         {"meter", 1},    {"enabled", 2}, {"visible", 2},
+    {"readonly", 2}, {"focus", 1},         {"selected", 1}, {"combo", 2},   {"timer", 2},
+    {"message", 3},  {"no-message", 0},    {"about", 1},    {"help", 0},    {"no-help", 0},
+    {"window", 1},   {"memory-growth", 1},
 };
 
 // Splits one line into words; nothing when a string is left open or an escape is unknown.
@@ -71,10 +74,61 @@ std::optional<std::string> CheckArity(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+// Unrolls "repeat N" ... "end" blocks, nested or not, into the lines they stand for.
+class Unroller {
+ public:
+  explicit Unroller(Script& script) : m_script(script) {}
+
+  void Add(const ScriptLine& line) {
+    if (line.words[0] == "repeat") {
+      const int count = std::atoi(line.words[1].c_str());
+      if (count < 1 || line.words[1].find_first_not_of("0123456789") != std::string::npos) {
+        Error(line.number, "\"repeat\" takes a count of 1 or more, not " + line.words[1]);
+      }
+      m_blocks.push_back({m_script.lines.size(), std::max(count, 1), line.number});
+    } else if (line.words[0] == "end") {
+      if (m_blocks.empty()) {
+        Error(line.number, "\"end\" without \"repeat\"");
+        return;
+      }
+      const Block block = m_blocks.back();
+      m_blocks.pop_back();
+      const std::vector<ScriptLine> body(m_script.lines.begin() + block.start,
+                                         m_script.lines.end());
+      for (int i = 1; i < block.count; ++i) {
+        m_script.lines.insert(m_script.lines.end(), body.begin(), body.end());
+      }
+    } else {
+      m_script.lines.push_back(line);
+    }
+  }
+
+  void Finish() {
+    for (const Block& block : m_blocks) {
+      Error(block.line, "\"repeat\" without \"end\"");
+    }
+  }
+
+ private:
+  struct Block {
+    std::size_t start;
+    int count;
+    int line;
+  };
+
+  void Error(int number, const std::string& what) {
+    m_script.errors.push_back(std::to_string(number) + ": " + what);
+  }
+
+  Script& m_script;
+  std::vector<Block> m_blocks;
+};
+
 }  // namespace
 
 Script ParseScript(std::string_view text) {
   Script script;
+  Unroller unroller(script);
   int number = 0;
   bool started = false;
   while (!text.empty()) {
@@ -101,7 +155,8 @@ Script ParseScript(std::string_view text) {
       continue;
     }
     started = true;
-    script.lines.push_back({number, *words});
+    unroller.Add({number, *words});
   }
+  unroller.Finish();
   return script;
 }

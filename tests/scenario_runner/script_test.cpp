@@ -62,3 +62,39 @@ TEST(ScriptTest, KeepsLineNumbersPastCommentsAndBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> LineNumbers(const Script& script) {
+  std::vector<int> numbers;
+  for (const ScriptLine& line : script.lines) {
+    numbers.push_back(line.number);
+  }
+  return numbers;
+}
+
+TEST(ScriptTest, UnrollsRepeatBlocksKeepingTheirLineNumbers) {
+  const Script script = ParseScript("repeat 2\nwait 1\nrepeat 3\nkey Return\nend\nend\nclose\n");
+  ASSERT_TRUE(script.errors.empty());
+  EXPECT_EQ(LineNumbers(script), (std::vector<int>{2, 4, 4, 4, 2, 4, 4, 4, 7}));
+}
+
+TEST(ScriptTest, ReportsRepeatsThatDoNotClose) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"repeat 2\nwait 1", "1: \"repeat\" without \"end\""},
+      {"end", "1: \"end\" without \"repeat\""},
+      {"repeat 0\nend", "1: \"repeat\" takes a count of 1 or more, not 0"},
+      {"repeat x\nend", "1: \"repeat\" takes a count of 1 or more, not x"},
+  };
+  for (const Case& c : cases) {
+    const Script script = ParseScript(c.text);
+    ASSERT_EQ(script.errors.size(), 1u) << c.text;
+    EXPECT_EQ(script.errors[0], c.error);
+  }
+}
+
+}  // namespace
