@@ -91,7 +91,7 @@ class Window:
 
     def lit_lamps(self):
         return [i for i, name in enumerate(LAMPS)
-                if self.control(Atspi.Role.CHECK_BOX, name).get_state_set().contains(
+                if self.control(Atspi.Role.RADIO_BUTTON, name).get_state_set().contains(
                     Atspi.StateType.CHECKED)]
 
     def click(self, role, name, at_right=False):
@@ -150,7 +150,7 @@ def check_opening(window):
         text = window.control(Atspi.Role.TEXT, name)
         check(text.get_description() == unit, f"the {name} box is described by its unit {unit}")
     for name in LAMPS:
-        window.control(Atspi.Role.CHECK_BOX, name)
+        window.control(Atspi.Role.RADIO_BUTTON, name)
     meter = window.control(Atspi.Role.PROGRESS_BAR, "信頼度")
     check(Atspi.Value.get_current_value(meter) == 0, "the meter is named and exposes its value 0")
 

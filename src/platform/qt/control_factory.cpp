@@ -25,9 +25,9 @@ std::unique_ptr<HWND__> CreateButton(const DialogItem& item, QWidget* client, HW
       return std::make_unique<GroupBoxHandle>(new GroupBox(text, client), item.id, item.style,
                                               dialog);
     case BS_AUTORADIOBUTTON: {
+      // Qt's exclusivity stays on, so that screen readers hear a radio button; the group is the
+      // template's (ButtonHandle), and unchecking lifts Qt's exclusivity for the moment.
       auto* radio = new QRadioButton(text, client);
-      // Exclusivity is the platform's own (ButtonHandle), so a checked lamp can be unchecked.
-      radio->setAutoExclusive(false);
       return std::make_unique<ButtonHandle>(radio, item.id, item.style, dialog);
     }
     default: {

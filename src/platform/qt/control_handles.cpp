@@ -26,14 +26,23 @@ QAbstractButton* ButtonHandle::Button() const {
 LRESULT ButtonHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case BM_SETCHECK:
-      // That button alone: an auto radio button unchecks its group only when clicked.
-      Button()->setChecked(wParam == BST_CHECKED);
+      SetCheckedAlone(wParam == BST_CHECKED);
       return 0;
     case BM_GETCHECK:
       return IsChecked() ? BST_CHECKED : BST_UNCHECKED;
     default:
       return HWND__::Procedure(message, wParam, lParam);
   }
+}
+
+// That button alone: an auto radio button unchecks its group only when clicked. Qt refuses to
+// uncheck the checked button of an exclusive group, so the exclusivity is lifted for the call.
+void ButtonHandle::SetCheckedAlone(bool checked) {
+  QAbstractButton* button = Button();
+  const bool exclusive = button->autoExclusive();
+  button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
 }
 
 BOOL ButtonHandle::IsChecked() const {
@@ -51,7 +60,7 @@ void ButtonHandle::SetText(const std::string& text) {
 void ButtonHandle::OnClicked() {
   // A click checks an auto radio button, also a checked one, and unchecks the rest of its group.
   for (ButtonHandle* member : m_radioGroup) {
-    member->Button()->setChecked(member == this);
+    member->SetCheckedAlone(member == this);
   }
   Notify(BN_CLICKED);
 }

@@ -27,6 +27,7 @@ class ButtonHandle : public HWND__ {
 
  private:
   void OnClicked();
+  void SetCheckedAlone(bool checked);
   QAbstractButton* Button() const;
 
   std::vector<ButtonHandle*> m_radioGroup;
