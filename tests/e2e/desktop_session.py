@@ -7,6 +7,7 @@ read back through the accessibility interface (AT-SPI), as a screen reader reads
 Run inside its own D-Bus session, it starts its own virtual X display and the program, and
 stops both whatever happens. Exits non-zero at the first check that fails."""
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -40,6 +41,28 @@ def start_display():
     number = os.read(read_end, 16).decode().strip()
     os.close(read_end)
     return xvfb, ":" + number
+
+
+@contextlib.contextmanager
+def running(program):
+    """The program on a virtual X display of its own, on the accessibility bus; the program and
+    the display stop when the block ends, whatever happens in it."""
+    xvfb, display = start_display()
+    os.environ["DISPLAY"] = display
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
+    # The accessibility bus and its registry start on first use; they are up before the program
+    # looks for them.
+    Atspi.get_desktop(0).get_child_count()
+    app = subprocess.Popen([program], env=env)
+    try:
+        yield app
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+        xvfb.terminate()
+        xvfb.wait()
 
 
 def xdotool(*args):
@@ -94,8 +117,30 @@ class Window:
                 if self.control(Atspi.Role.RADIO_BUTTON, name).get_state_set().contains(
                     Atspi.StateType.CHECKED)]
 
+    def combo(self):
+        return next(n for n in descendants(self.frame) if n.get_role() == Atspi.Role.COMBO_BOX)
+
+    def choose_signature(self, index):
+        """Opens the time-signature list by its arrow and moves down to item index."""
+        self.click_node(self.combo(), at_right=True)
+        time.sleep(0.3)
+        xdotool("key", *["Down"] * index, "Return")
+
+    def type_tempo(self, tempo):
+        """Opens manual entry from the menu by its keys and types the tempo over the box."""
+        xdotool("key", "alt+p")
+        time.sleep(0.3)
+        xdotool("key", "s")
+        time.sleep(0.2)
+        xdotool("key", "ctrl+a")
+        xdotool("type", tempo)
+
     def click(self, role, name, at_right=False):
-        box = Atspi.Component.get_extents(self.control(role, name), Atspi.CoordType.SCREEN)
+        self.click_node(self.control(role, name), at_right)
+
+    @staticmethod
+    def click_node(node, at_right=False):
+        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
         x = box.x + (box.width - 4 if at_right else box.width // 2)
         xdotool("mousemove", str(x), str(box.y + box.height // 2), "click", "1")
 
@@ -165,18 +210,11 @@ def check_measurement(window):
 
 
 def check_lamps_in_three(window):
-    window.click(Atspi.Role.COMBO_BOX, window_combo_name(window), at_right=True)
-    time.sleep(0.3)
-    changes = lamp_changes(2.3, lambda: xdotool("key", "Down", "Down", "Return"))
+    changes = lamp_changes(2.3, lambda: window.choose_signature(2))
     lit = [lamp + 1 for _, lamp in changes]
     check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
     # The first lamp lights at the choice itself; the beats run from it.
     check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
-
-
-def window_combo_name(window):
-    combos = [n for n in descendants(window.frame) if n.get_role() == Atspi.Role.COMBO_BOX]
-    return combos[0].get_name()
 
 
 def check_reset(window):
@@ -188,49 +226,31 @@ def check_reset(window):
 
 
 def check_manual_tempo(window):
-    xdotool("key", "alt+p")
-    time.sleep(0.3)
-    xdotool("key", "s")
-    time.sleep(0.2)
-    xdotool("key", "ctrl+a")
-    xdotool("type", "90")
+    window.type_tempo("90")
     changes = lamp_changes(3.2, lambda: window.click(Atspi.Role.PUSH_BUTTON, "設定"))
     check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
 
 
 def main(program):
-    xvfb, display = start_display()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    os.environ["DISPLAY"] = display
-    # The accessibility bus and its registry start on first use; they are up before the program
-    # looks for them.
-    Atspi.get_desktop(0).get_child_count()
-    app = subprocess.Popen([program], env=env)
-    try:
-        window = Window(find_application("kadenzo"))
-        time.sleep(0.3)
-        check_opening(window)
-        check_measurement(window)
-        check_lamps_in_three(window)
-        check_reset(window)
-        check_manual_tempo(window)
-        xdotool("key", "Escape")
+    with running(program) as app:
         try:
-            status = app.wait(timeout=1)
-        except subprocess.TimeoutExpired:
-            raise Failure("Escape did not end the program within a second")
-        check(status == 0, f"Escape ends the program within a second with status 0 ({status})")
-        return 0
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        if app.poll() is None:
-            app.kill()
-            app.wait()
-        xvfb.terminate()
-        xvfb.wait()
+            window = Window(find_application("kadenzo"))
+            time.sleep(0.3)
+            check_opening(window)
+            check_measurement(window)
+            check_lamps_in_three(window)
+            check_reset(window)
+            check_manual_tempo(window)
+            xdotool("key", "Escape")
+            try:
+                status = app.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                raise Failure("Escape did not end the program within a second")
+            check(status == 0, f"Escape ends the program within a second with status 0 ({status})")
+            return 0
+        except Failure as failure:
+            print("FAILED:", failure)
+            return 1
 
 
 if __name__ == "__main__":

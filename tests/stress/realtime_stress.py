@@ -15,8 +15,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop_session import (Atspi, Failure, Window, check, find_application,  # noqa: E402
-                             start_display, xdotool)
+from desktop_session import (Atspi, Failure, Window, check, descendants,  # noqa: E402
+                             find_application, running, xdotool)
 
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
@@ -43,24 +43,12 @@ def reset_latency(window):
 
 
 def no_message_box(application):
-    alerts = [n for n in _descendants(application) if n.get_role() == Atspi.Role.ALERT]
+    alerts = [n for n in descendants(application) if n.get_role() == Atspi.Role.ALERT]
     check(not alerts, "no message box appeared")
 
 
-def _descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        yield child
-        yield from _descendants(child)
-
-
 def run_display_at(window, pid, tempo, seconds):
-    xdotool("key", "alt+p")
-    time.sleep(0.3)
-    xdotool("key", "s")
-    time.sleep(0.2)
-    xdotool("key", "ctrl+a")
-    xdotool("type", tempo)
+    window.type_tempo(tempo)
     window.click(Atspi.Role.PUSH_BUTTON, "設定")
     cpu_before, wall_before = cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
@@ -72,48 +60,34 @@ def run_display_at(window, pid, tempo, seconds):
 
 
 def main(program):
-    xvfb, display = start_display()
-    os.environ["DISPLAY"] = display
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
-    Atspi.get_desktop(0).get_child_count()
-    app = subprocess.Popen([program], env=env)
-    try:
-        application = find_application("kadenzo")
-        window = Window(application)
-        time.sleep(0.5)
-        window.click(Atspi.Role.COMBO_BOX,
-                     [n for n in _descendants(window.frame)
-                      if n.get_role() == Atspi.Role.COMBO_BOX][0].get_name(), at_right=True)
-        time.sleep(0.3)
-        xdotool("key", "Down", "Down", "Down", "Return")
-        # Every path once before memory is counted: menus, manual entry, the lamps, the meter.
-        run_display_at(window, app.pid, "120", 2)
-        rss_before = resident_kb(app.pid)
+    with running(program) as app:
+        try:
+            application = find_application("kadenzo")
+            window = Window(application)
+            time.sleep(0.5)
+            window.choose_signature(3)
+            # Every path once before memory is counted: menus, manual entry, lamps, the meter.
+            run_display_at(window, app.pid, "120", 2)
+            rss_before = resident_kb(app.pid)
 
-        subprocess.run(["xset", "r", "on"], check=False)
-        xdotool("keydown", "Return")
-        time.sleep(30)
-        xdotool("keyup", "Return")
-        beats = int(window.box_text("ビート"))
-        check(beats > 100, f"Enter held for 30 s: {beats} presses measured by auto-repeat")
-        latency = reset_latency(window)
-        check(latency < 0.1, f"after the held key, Reset took effect in {latency * 1000:.0f} ms")
+            subprocess.run(["xset", "r", "on"], check=False)
+            xdotool("keydown", "Return")
+            time.sleep(30)
+            xdotool("keyup", "Return")
+            beats = int(window.box_text("ビート"))
+            check(beats > 100, f"Enter held for 30 s: {beats} presses measured by auto-repeat")
+            latency = reset_latency(window)
+            check(latency < 0.1, f"after the held key, Reset took effect in {latency * 1000:.0f} ms")
 
-        run_display_at(window, app.pid, "0", 60)
-        run_display_at(window, app.pid, "60000", 60)
-        growth = resident_kb(app.pid) - rss_before
-        check(growth < 1024, f"resident memory grew by {growth} KB after the warm-up")
-        no_message_box(application)
-        return 0
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    finally:
-        app.kill()
-        app.wait()
-        xvfb.terminate()
-        xvfb.wait()
+            run_display_at(window, app.pid, "0", 60)
+            run_display_at(window, app.pid, "60000", 60)
+            growth = resident_kb(app.pid) - rss_before
+            check(growth < 1024, f"resident memory grew by {growth} KB after the warm-up")
+            no_message_box(application)
+            return 0
+        except Failure as failure:
+            print("FAILED:", failure)
+            return 1
 
 
 if __name__ == "__main__":
