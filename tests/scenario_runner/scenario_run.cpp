@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
+#include "invariants.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
@@ -47,8 +49,10 @@ void ScenarioRun::PostNextStep() {
 }
 
 void ScenarioRun::RunNextStep() {
+  // What the last command did, modal boxes it opened included, is done by now.
+  CheckInvariantsNow(false);
   if (m_next >= m_script.lines.size()) {
-    if (MainWindowIsOpen()) {
+    if (MainWindowIsOpen() || QApplication::activeModalWidget()) {
       CloseWhatIsOpen();
     }
     return;
@@ -72,7 +76,12 @@ void ScenarioRun::Execute(const ScriptLine& line) {
     }
     return;
   }
-  if (const auto error = Act(words)) {
+  if (words[0] == "invariants") {
+    m_watchInvariants = true;
+    return;
+  }
+  const auto error = Act(words);
+  if (error && m_actionErrors == ActionErrors::Fail) {
     Report(line, words[0] + ": " + *error);
   }
 }
@@ -127,14 +136,43 @@ std::optional<std::string> ScenarioRun::MoveClock(const std::vector<std::string>
   }
   const auto amount = static_cast<Milliseconds>(*value);
   if (words[0] == "wait") {
-    m_time->Advance(amount);
+    AdvanceWatched(amount);
   } else if (words[0] == "at") {
-    m_time->Advance((amount - m_time->Now()) % kTickRange);
+    AdvanceWatched((amount - m_time->Now()) % kTickRange);
   } else {
     m_time->Skip(amount);
+    const bool beatDue = BeatTimerDueBy(m_time->Now());
     m_time->Queue().DeliverDue();
+    CheckInvariantsNow(beatDue);
   }
   return std::nullopt;
+}
+
+// Moves the clock one expiry at a time, so that what each timer message did can be checked.
+void ScenarioRun::AdvanceWatched(Milliseconds duration) {
+  if (!m_watchInvariants) {
+    m_time->Advance(duration);
+    return;
+  }
+  const Milliseconds end = m_time->Now() + duration;
+  for (auto due = m_time->Queue().NextDue(); due && *due <= end; due = m_time->Queue().NextDue()) {
+    const Milliseconds tick = std::max(*due, m_time->Now());
+    const bool beatDue = BeatTimerDueBy(tick);
+    m_time->Advance(tick - m_time->Now());
+    CheckInvariantsNow(beatDue);
+  }
+  m_time->Advance(end - m_time->Now());
+}
+
+void ScenarioRun::CheckInvariantsNow(bool afterBeatTick) {
+  if (!m_watchInvariants || m_next == 0) {
+    return;
+  }
+  if (const auto broken = CheckInvariants(afterBeatTick)) {
+    Report(m_script.lines[m_next - 1], "invariant: " + *broken);
+    // What follows from the first broken invariant would only repeat it.
+    m_watchInvariants = false;
+  }
 }
 
 // The end of the script: boxes above the window are closed first, then the window itself.

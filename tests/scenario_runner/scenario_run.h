@@ -11,7 +11,13 @@
 
 class ScenarioRun {
  public:
-  ScenarioRun(std::string file, const Script& script) : m_file(std::move(file)), m_script(script) {}
+  // A script written by hand fails on a command that cannot be carried out; a generated one may
+  // ask for what the window no longer offers, such as a click after it has closed.
+  enum class ActionErrors { Fail, Ignore };
+
+  ScenarioRun(std::string file, const Script& script,
+              ActionErrors actionErrors = ActionErrors::Fail)
+      : m_file(std::move(file)), m_script(script), m_actionErrors(actionErrors) {}
 
   // Prints FILE:LINE: for each failed expectation; returns how many failed.
   int Run();
@@ -22,11 +28,15 @@ class ScenarioRun {
   void Execute(const ScriptLine& line);
   std::optional<std::string> Act(const std::vector<std::string>& words);
   std::optional<std::string> MoveClock(const std::vector<std::string>& words);
+  void AdvanceWatched(Milliseconds duration);
+  void CheckInvariantsNow(bool afterBeatTick);
   void CloseWhatIsOpen();
   void Report(const ScriptLine& line, const std::string& what);
 
   std::string m_file;
   const Script& m_script;
+  ActionErrors m_actionErrors;
+  bool m_watchInvariants = false;
   std::size_t m_next = 0;
   int m_failures = 0;
   VirtualTime* m_time = nullptr;

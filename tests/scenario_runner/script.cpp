@@ -8,10 +8,10 @@ namespace {
 
 // How many words each command takes after its name; expectations are checked by their kind.
 const std::map<std::string, std::size_t, std::less<>> kArity = {
-    {"start", 1},      {"wait", 1},   {"at", 1},         {"jump", 1},
-    {"click", 1},      {"key", 1},    {"type", 1},       {"fill", 2},
-    {"select", 2},     {"menu", 1},   {"syscommand", 1}, {"close", 0},
-    {"screenshot", 1}, {"repeat", 1}, {"end", 0},        {"mark-memory", 0},
+    {"start", 1},       {"wait", 1},       {"at", 1},         {"jump", 1},   {"click", 1},
+    {"key", 1},         {"type", 1},       {"fill", 2},       {"select", 2}, {"menu", 1},
+    {"syscommand", 1},  {"close", 0},      {"screenshot", 1}, {"repeat", 1}, {"end", 0},
+    {"mark-memory", 0}, {"invariants", 0},
 };
 
 const std::map<std::string, std::size_t, std::less<>> kExpectArity = {

@@ -206,16 +206,25 @@ ActionError SendSysCommand(UINT command) {
   if (!main) {
     return std::string("the window is closed");
   }
+  // A modal box above the window keeps its window menu out of the user's reach.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &main->Dialog()) {
+    return std::string("a modal box is open above the window");
+  }
   main->Send(WM_SYSCOMMAND, command, 0);
   return std::nullopt;
 }
 
 ActionError PressCloseBox() {
-  DialogHandle* top = TopDialog();
+  // A message box is on top as much as a dialog of the program is.
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) {
+    DialogHandle* main = MainWindow();
+    top = main ? &main->Dialog() : nullptr;
+  }
   if (!top) {
     return std::string("the window is closed");
   }
-  top->Dialog().close();
+  top->close();
   return std::nullopt;
 }
 

@@ -1,0 +1,100 @@
+#include "invariants.h"
+
+#include <QLineEdit>
+
+#include "platform/qt/control_handles.h"
+#include "platform/timer_queue.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+#include "printed_integer.h"
+#include "res/resource.h"
+#include "window_probe.h"
+
+namespace {
+
+using Result = std::optional<std::string>;
+
+constexpr int kNumberBoxes[] = {IDC_BEATS,     IDC_TEMPO,    IDC_TIME,
+                                IDC_LAST_DATA, IDC_INTERVAL, IDC_AVERAGE_INTERVAL};
+
+const TimerQueue::Timer* BeatTimer() {
+  CWnd* main = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+  return main ? TimerQueue::Current().Find(*main, ID_TIMER_BEAT) : nullptr;
+}
+
+int LitLamps(DialogHandle& window) {
+  int lit = 0;
+  for (int id = IDC_LAMP1; id < IDC_LAMP1 + kLampCount; ++id) {
+    auto* lamp = dynamic_cast<ButtonHandle*>(window.Child(id));
+    lit += lamp && lamp->IsChecked() ? 1 : 0;
+  }
+  return lit;
+}
+
+Result CheckLamps(DialogHandle& window, bool afterBeatTick) {
+  const int lit = LitLamps(window);
+  const bool beatRuns = BeatTimer() != nullptr;
+  if (lit > 1) {
+    return std::to_string(lit) + " lamps lit at once";
+  }
+  if (!beatRuns && lit != 0) {
+    return std::string("a lamp is lit with no beat timer running");
+  }
+  // A tick that halts the display stops its timer; any other lights exactly one lamp.
+  if (afterBeatTick && beatRuns && lit != 1) {
+    return std::string("no lamp lit after a beat");
+  }
+  return std::nullopt;
+}
+
+Result CheckNumberBoxes(DialogHandle& window) {
+  for (const int id : kNumberBoxes) {
+    HWND box = window.Child(id);
+    auto* edit = box ? qobject_cast<QLineEdit*>(box->Widget()) : nullptr;
+    if (!edit) {
+      return "control " + std::to_string(id) + " is no edit box";
+    }
+    // The tempo box holds what the user types while manual entry is open.
+    const std::string text = GetWindowText(box);
+    if (edit->isReadOnly() && !PrintedByPercentD(text)) {
+      return "control " + std::to_string(id) + " shows \"" + text + "\"";
+    }
+  }
+  return std::nullopt;
+}
+
+Result CheckManualEntry(DialogHandle& window) {
+  HWND beat = window.Child(IDC_BEAT);
+  HWND set = window.Child(IDC_SET_TEMPO);
+  if (!beat || !set) {
+    return std::string("the Beat or the Set button is missing");
+  }
+  const bool beatDisabled = !beat->Widget()->isEnabled();
+  const bool setShown = !set->Widget()->isHidden();
+  if (beatDisabled != setShown) {
+    return std::string(setShown ? "Set is shown with Beat enabled"
+                                : "Beat is disabled with Set hidden");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckInvariants(bool afterBeatTick) {
+  DialogHandle* window = MainWindow();
+  if (!MainWindowIsOpen()) {
+    return std::nullopt;
+  }
+  if (auto broken = CheckLamps(*window, afterBeatTick)) {
+    return broken;
+  }
+  if (auto broken = CheckNumberBoxes(*window)) {
+    return broken;
+  }
+  return CheckManualEntry(*window);
+}
+
+bool BeatTimerDueBy(Milliseconds tick) {
+  const TimerQueue::Timer* timer = BeatTimer();
+  return timer && timer->due <= tick;
+}
