@@ -1,9 +1,14 @@
 #include "platform/tick_clock.h"
 
-#include <chrono>
-
 Milliseconds SteadyTickClock::Now() const {
-  const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<Milliseconds>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+  return WholeMilliseconds(Precise());
+}
+
+Nanoseconds SteadyTickClock::Precise() const {
+  return std::chrono::duration_cast<Nanoseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+Milliseconds WholeMilliseconds(Nanoseconds precise) {
+  return static_cast<Milliseconds>(std::chrono::floor<std::chrono::milliseconds>(precise).count());
 }

@@ -33,8 +33,10 @@ UINT TimerQueue::EffectivePeriod(UINT elapse) {
 UINT_PTR TimerQueue::Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
   Kill(window, id);
   const UINT period = EffectivePeriod(elapse);
-  m_timers.push_back(
-      {&window, id, elapse, period, callback, m_clock.Now() + period, m_nextOrder++});
+  const Nanoseconds precise = m_clock.Precise();
+  const Milliseconds now = WholeMilliseconds(precise);
+  const Nanoseconds phase = precise - std::chrono::milliseconds(now);
+  m_timers.push_back({&window, id, elapse, period, callback, now + period, phase, m_nextOrder++});
   NotifyScheduleChanged();
   return id;
 }
@@ -66,6 +68,15 @@ std::optional<Milliseconds> TimerQueue::NextDue() const {
   return std::min_element(m_timers.begin(), m_timers.end(),
                           [](const Timer& a, const Timer& b) { return a.due < b.due; })
       ->due;
+}
+
+std::optional<Nanoseconds> TimerQueue::NextWake() const {
+  std::optional<Nanoseconds> earliest;
+  for (const Timer& timer : m_timers) {
+    const Nanoseconds wake = std::chrono::milliseconds(timer.due) + timer.phase;
+    earliest = earliest ? std::min(*earliest, wake) : wake;
+  }
+  return earliest;
 }
 
 void TimerQueue::DeliverDue() {

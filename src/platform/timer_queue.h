@@ -3,6 +3,9 @@
 // start + k × period, so it never drifts; an expiry that could not be delivered in time is
 // delivered once, late, and the grid goes on. The queue does not wake itself: its owner calls
 // DeliverDue once NextDue has come, from a precise timer in production or a virtual clock in tests.
+// The grid is in whole ticks; on a clock finer than that, each expiry is also due as far into its
+// tick as the timer was set into its own (NextWake), so that the grid starts at the very moment of
+// the SetTimer call.
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +25,7 @@ class TimerQueue {
     UINT period;     // the period it runs with, after clamping
     TIMERPROC callback;
     Milliseconds due;
+    Nanoseconds phase;    // how far into its tick the timer was set, below one millisecond
     std::uint64_t order;  // creation order, which breaks ties between timers due together
   };
 
@@ -60,6 +64,8 @@ class TimerQueue {
 
   const Timer* Find(const CWnd& window, UINT_PTR id) const;
   std::optional<Milliseconds> NextDue() const;
+  // The precise moment of the clock at which the earliest expiry is due, phase included.
+  std::optional<Nanoseconds> NextWake() const;
 
   // Delivers every timer due by the clock's present time, each once, earliest first.
   void DeliverDue();

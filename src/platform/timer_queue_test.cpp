@@ -153,4 +153,36 @@ TEST_F(TimerQueueTest, TickCountIsTheVirtualClockModulo2To32) {
   EXPECT_EQ(GetTickCount(), 1u);
 }
 
+// A clock finer than a millisecond, as the production clock is.
+class FineClock final : public TickClock {
+ public:
+  Milliseconds Now() const override { return WholeMilliseconds(m_now); }
+  Nanoseconds Precise() const override { return m_now; }
+  Nanoseconds m_now{};
+};
+
+TEST(TimerQueuePhase, EachExpiryIsDueAsFarIntoItsTickAsTheTimerWasSet) {
+  using namespace std::chrono_literals;
+  FineClock clock;
+  TimerQueue queue(clock);
+  RecordingWindow window;
+  clock.m_now = 1000ms + 300us;
+  queue.Set(window, 1, 500, nullptr);
+  clock.m_now = 1200ms + 900us;
+  queue.Set(window, 2, 400, nullptr);
+  // Timer 1 is due in tick 1500, 0.3 ms into it; timer 2 in tick 1600, 0.9 ms into it.
+  EXPECT_EQ(queue.NextDue(), Milliseconds{1500});
+  EXPECT_EQ(queue.NextWake(), Nanoseconds(1500ms + 300us));
+  clock.m_now = 1500ms + 300us;
+  queue.DeliverDue();
+  EXPECT_EQ(queue.NextWake(), Nanoseconds(1600ms + 900us));
+  clock.m_now = 1600ms + 900us;
+  queue.DeliverDue();
+  // The grid stays in whole ticks: timer 1 goes on at 2000, still 0.3 ms in.
+  EXPECT_EQ(queue.NextDue(), Milliseconds{2000});
+  EXPECT_EQ(queue.NextWake(), Nanoseconds(2000ms + 300us));
+  queue.KillAll(window);
+  EXPECT_EQ(queue.NextWake(), std::nullopt);
+}
+
 }  // namespace

@@ -51,6 +51,12 @@ void AfxWinInit(const char* executablePath) {
 }
 
 int AfxWinMain(int argc, char** argv) {
+  // On X11, Qt hands each repaint to the server through shared memory and waits for the server's
+  // completion event, which wakes the program twice more for every lamp that changes. The window
+  // is small enough to be sent over the socket as it is painted. A user's own choice stands.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+    qputenv("QT_XCB_NO_MITSHM", "1");
+  }
   QApplication application(argc, argv);
   AfxWinInit(argc > 0 ? argv[0] : "");
   TimerWaker waker(TimerQueue::Current());

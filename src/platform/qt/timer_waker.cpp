@@ -1,27 +1,55 @@
 #include "platform/qt/timer_waker.h"
 
-#include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <system_error>
 
-TimerWaker::TimerWaker(TimerQueue& queue) : m_queue(queue) {
-  m_timer.setTimerType(Qt::PreciseTimer);
-  m_timer.setSingleShot(true);
-  QObject::connect(&m_timer, &QTimer::timeout, [this] { m_queue.DeliverDue(); });
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace {
+
+// The steady clock that the production tick clock reads is the monotonic clock.
+constexpr clockid_t kClock = CLOCK_MONOTONIC;
+
+itimerspec AbsoluteExpiry(Nanoseconds moment) {
+  // A zero expiry would disarm the timer; the earliest moment there is fires at once.
+  const auto ns = std::max<Nanoseconds::rep>(moment.count(), 1);
+  itimerspec expiry{};
+  expiry.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+  expiry.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+  return expiry;
+}
+
+}  // namespace
+
+TimerWaker::TimerWaker(TimerQueue& queue)
+    : m_queue(queue), m_timerFd(timerfd_create(kClock, TFD_NONBLOCK | TFD_CLOEXEC)) {
+  if (m_timerFd < 0) {
+    throw std::system_error(errno, std::generic_category(), "timerfd_create");
+  }
+  m_notifier = std::make_unique<QSocketNotifier>(m_timerFd, QSocketNotifier::Read);
+  QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { Woken(); });
   m_queue.SetScheduleListener(this);
 }
 
 TimerWaker::~TimerWaker() {
   m_queue.SetScheduleListener(nullptr);
+  m_notifier.reset();
+  close(m_timerFd);
 }
 
 void TimerWaker::ScheduleChanged() {
-  const auto due = m_queue.NextDue();
-  if (!due) {
-    m_timer.stop();
-    return;
+  const auto wake = m_queue.NextWake();
+  // No timer: an all-zero expiry disarms the timer.
+  const itimerspec expiry = wake ? AbsoluteExpiry(*wake) : itimerspec{};
+  timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &expiry, nullptr);
+}
+
+void TimerWaker::Woken() {
+  std::uint64_t expirations = 0;
+  // Emptied, or the descriptor would stay readable and wake the loop again at once.
+  if (read(m_timerFd, &expirations, sizeof expirations) < 0) {
+    expirations = 0;
   }
-  const Milliseconds now = m_queue.Clock().Now();
-  const Milliseconds wait = *due > now ? *due - now : 0;
-  // QTimer takes an int; a later wake-up simply finds nothing due and sleeps again.
-  m_timer.start(static_cast<int>(std::min<Milliseconds>(wait, std::numeric_limits<int>::max())));
+  m_queue.DeliverDue();
 }

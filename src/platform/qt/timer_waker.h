@@ -1,8 +1,11 @@
 #pragma once
-// Wakes a timer queue when its earliest timer falls due, with one precise Qt timer: the coarse
-// default would round each expiry to a 5 % slack and make the beat drift.
+// Wakes a timer queue at the precise moment its earliest timer falls due, with one absolute timer
+// of the monotonic clock that the event loop watches. A Qt timer counts whole milliseconds from
+// the moment it is started, which lands each expiry up to a millisecond late and lets the lateness
+// wander from beat to beat; the coarse default adds a 5 % slack on top.
 
-#include <QTimer>
+#include <QSocketNotifier>
+#include <memory>
 
 #include "platform/timer_queue.h"
 
@@ -16,6 +19,9 @@ class TimerWaker : public TimerQueue::ScheduleListener {
   void ScheduleChanged() override;
 
  private:
+  void Woken();
+
   TimerQueue& m_queue;
-  QTimer m_timer;
+  int m_timerFd;
+  std::unique_ptr<QSocketNotifier> m_notifier;
 };

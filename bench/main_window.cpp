@@ -1,0 +1,73 @@
+#include "main_window.h"
+
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/messages.h"
+#include "platform/qt/window_handle.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kPollMs = 5;
+
+void SendCommand(WORD id, WORD code) {
+  MainWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0);
+}
+
+}  // namespace
+
+CWnd* MainWnd() {
+  CWinApp* app = AfxGetApp();
+  return app ? app->m_pMainWnd : nullptr;
+}
+
+QWidget* ControlWidget(int id) {
+  HWND control = MainWnd() ? MainWnd()->GetDlgItem(id) : nullptr;
+  return control ? control->Widget() : nullptr;
+}
+
+void WhenMainWindowOpen(std::function<void()> then) {
+  CWnd* main = MainWnd();
+  QWidget* window = main && main->GetSafeHwnd() ? main->GetSafeHwnd()->Widget() : nullptr;
+  if (window && window->isVisible()) {
+    then();
+    return;
+  }
+  QTimer::singleShot(kPollMs,
+                     [then = std::move(then)]() mutable { WhenMainWindowOpen(std::move(then)); });
+}
+
+void ClickButton(int id) {
+  SendCommand(static_cast<WORD>(id), BN_CLICKED);
+}
+
+void ChooseMenuCommand(WORD id) {
+  SendCommand(id, 0);
+}
+
+void ChooseTimeSignature(int index) {
+  MainWnd()->SendDlgItemMessage(IDC_TIME_SIGNATURE, CB_SETCURSEL, static_cast<WPARAM>(index));
+  SendCommand(static_cast<WORD>(IDC_TIME_SIGNATURE), CBN_SELCHANGE);
+}
+
+void SetManualTempo(const std::string& bpm) {
+  ChooseMenuCommand(ID_PROGRAM_MANUAL_TEMPO);
+  SetWindowText(MainWnd()->GetDlgItem(IDC_TEMPO), bpm);
+  ClickButton(IDC_SET_TEMPO);
+}
+
+void CloseProgram() {
+  ChooseMenuCommand(ID_PROGRAM_EXIT);
+}
+
+void PrintResult(const std::string& name, const std::string& value) {
+  std::printf("%s=%s\n", name.c_str(), value.c_str());
+  std::fflush(stdout);
+}
+
+void PrintResult(const std::string& name, double value) {
+  PrintResult(name, std::to_string(value));
+}

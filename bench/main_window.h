@@ -1,0 +1,36 @@
+#pragma once
+// The running program's main window as the probes steer it: through the same messages its
+// controls and menu send, and with the moments that Qt shows and paints it.
+
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/types.h"
+
+class CWnd;
+
+using BenchClock = std::chrono::steady_clock;
+
+// The main window once it is open; nullptr before and after.
+CWnd* MainWnd();
+// The widget of one of the main window's controls.
+QWidget* ControlWidget(int id);
+
+// Runs then as soon as the main window is open, from its event loop.
+void WhenMainWindowOpen(std::function<void()> then);
+
+void ClickButton(int id);
+void ChooseMenuCommand(WORD id);
+// index: 0 "OFF", 1 "2/x", 2 "3/x", 3 "4/x".
+void ChooseTimeSignature(int index);
+// Opens manual entry, types the tempo and applies it.
+void SetManualTempo(const std::string& bpm);
+
+// Ends the program as its Exit command does.
+void CloseProgram();
+
+// Prints one result line, flushed at once.
+void PrintResult(const std::string& name, const std::string& value);
+void PrintResult(const std::string& name, double value);

@@ -1,0 +1,68 @@
+// Press stamping: for each Return key press that reaches the Beat button, the time from the key
+// event's own time stamp (the X server's clock) to the tick read when the button is pressed, in
+// the same dispatch and just before the press handler reads it. Both clocks are the monotonic
+// clock in whole milliseconds.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <optional>
+
+#include "grid_fit.h"
+#include "main_window.h"
+#include "platform/tick_count.h"
+#include "probes.h"
+#include "res/resource.h"
+
+namespace {
+
+class KeyStamps : public QObject {
+ public:
+  std::optional<DWORD> TakeLast() { return std::exchange(m_last, std::nullopt); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+          watched->isWindowType()) {
+        m_last = static_cast<DWORD>(key->timestamp());
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::optional<DWORD> m_last;
+};
+
+void Report(const std::vector<double>& delays) {
+  PrintResult("presses", static_cast<double>(delays.size()));
+  PrintResult("press_median_ms", Percentile(delays, 0.5));
+  PrintResult("press_p99_ms", Percentile(delays, 0.99));
+  PrintResult("press_max_ms", Percentile(delays, 1.0));
+}
+
+}  // namespace
+
+void ProbePresses(const ProbeArguments& arguments) {
+  const std::size_t count = std::stoul(arguments.at(0));
+  static KeyStamps keys;
+  qApp->installEventFilter(&keys);
+  WhenMainWindowOpen([count] {
+    static std::vector<double> delays;
+    auto* beat = qobject_cast<QAbstractButton*>(ControlWidget(IDC_BEAT));
+    QObject::connect(beat, &QAbstractButton::pressed, [count] {
+      const DWORD now = GetTickCount();
+      if (const auto stamp = keys.TakeLast()) {
+        // The difference of two tick counts, across their wrap too.
+        delays.push_back(static_cast<double>(static_cast<std::int32_t>(now - *stamp)));
+      }
+      if (delays.size() == count) {
+        Report(delays);
+        CloseProgram();
+      }
+    });
+    PrintResult("ready", "1");
+  });
+}
