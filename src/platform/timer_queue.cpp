@@ -31,9 +31,10 @@ UINT TimerQueue::EffectivePeriod(UINT elapse) {
 }
 
 UINT_PTR TimerQueue::Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
+  // The period counts from the call, not from the work of replacing a running timer.
+  const Nanoseconds precise = m_clock.Precise();
   Kill(window, id);
   const UINT period = EffectivePeriod(elapse);
-  const Nanoseconds precise = m_clock.Precise();
   const Milliseconds now = WholeMilliseconds(precise);
   const Nanoseconds phase = precise - std::chrono::milliseconds(now);
   m_timers.push_back({&window, id, elapse, period, callback, now + period, phase, m_nextOrder++});

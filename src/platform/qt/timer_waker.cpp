@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -27,6 +28,9 @@ TimerWaker::TimerWaker(TimerQueue& queue)
   if (m_timerFd < 0) {
     throw std::system_error(errno, std::generic_category(), "timerfd_create");
   }
+  // The kernel may otherwise defer the wake-up by up to 50 µs to batch it with others; a beat is
+  // worth the one wake-up more.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   m_notifier = std::make_unique<QSocketNotifier>(m_timerFd, QSocketNotifier::Read);
   QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { Woken(); });
   m_queue.SetScheduleListener(this);
@@ -41,7 +45,7 @@ TimerWaker::~TimerWaker() {
 void TimerWaker::ScheduleChanged() {
   const auto wake = m_queue.NextWake();
   // No timer: an all-zero expiry disarms the timer.
-  const itimerspec expiry = wake ? AbsoluteExpiry(*wake) : itimerspec{};
+  const itimerspec expiry = wake ? AbsoluteExpiry(*wake - kWakeLead) : itimerspec{};
   timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &expiry, nullptr);
 }
 
@@ -50,6 +54,12 @@ void TimerWaker::Woken() {
   // Emptied, or the descriptor would stay readable and wake the loop again at once.
   if (read(m_timerFd, &expirations, sizeof expirations) < 0) {
     expirations = 0;
+  }
+  // Woken up to the lead early: the last moments pass awake, so the expiry comes on time.
+  if (const auto wake = m_queue.NextWake()) {
+    const Nanoseconds until = std::min(*wake, m_queue.Clock().Precise() + kWakeLead);
+    while (m_queue.Clock().Precise() < until) {
+    }
   }
   m_queue.DeliverDue();
 }
