@@ -11,10 +11,22 @@ VirtualTime::~VirtualTime() {
 
 void VirtualTime::Advance(Milliseconds duration) {
   const Milliseconds end = Now() + duration;
-  for (auto due = m_queue.NextDue(); due && *due <= end; due = m_queue.NextDue()) {
-    // A timer left late by Skip is delivered now, not in the past.
-    m_clock.Set(std::max(*due, Now()));
-    m_queue.DeliverDue();
+  while (const auto tick = NextDeliveryBy(end)) {
+    DeliverAt(*tick);
   }
   m_clock.Set(end);
+}
+
+std::optional<Milliseconds> VirtualTime::NextDeliveryBy(Milliseconds end) const {
+  const auto due = m_queue.NextDue();
+  if (!due || *due > end) {
+    return std::nullopt;
+  }
+  // A timer left late by Skip is delivered now, not in the past.
+  return std::max(*due, Now());
+}
+
+void VirtualTime::DeliverAt(Milliseconds tick) {
+  m_clock.Set(tick);
+  m_queue.DeliverDue();
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 
 #include "invariants.h"
@@ -148,17 +147,12 @@ std::optional<std::string> ScenarioRun::MoveClock(const std::vector<std::string>
   return std::nullopt;
 }
 
-// Moves the clock one expiry at a time, so that what each timer message did can be checked.
+// Advances the clock one expiry at a time, so that what each timer message did can be checked.
 void ScenarioRun::AdvanceWatched(Milliseconds duration) {
-  if (!m_watchInvariants) {
-    m_time->Advance(duration);
-    return;
-  }
   const Milliseconds end = m_time->Now() + duration;
-  for (auto due = m_time->Queue().NextDue(); due && *due <= end; due = m_time->Queue().NextDue()) {
-    const Milliseconds tick = std::max(*due, m_time->Now());
-    const bool beatDue = BeatTimerDueBy(tick);
-    m_time->Advance(tick - m_time->Now());
+  while (const auto tick = m_time->NextDeliveryBy(end)) {
+    const bool beatDue = BeatTimerDueBy(*tick);
+    m_time->DeliverAt(*tick);
     CheckInvariantsNow(beatDue);
   }
   m_time->Advance(end - m_time->Now());
