@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "platform/qt/control_handles.h"
-#include "platform/timer_queue.h"
 #include "platform/win_app.h"
 #include "platform/window_ids.h"
 #include "platform/wnd.h"
@@ -126,11 +125,10 @@ Result ExpectCombo(const Words& words, ExpectState&) {
 
 Result ExpectTimer(const Words& words, ExpectState&) {
   const auto id = ParseNumber(words[1]);
-  CWnd* main = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
-  if (!id || !main) {
+  if (!id || !MainWindowObject()) {
     return std::string(id ? "the window is closed" : "not a timer id: " + words[1]);
   }
-  const TimerQueue::Timer* timer = TimerQueue::Current().Find(*main, static_cast<UINT_PTR>(*id));
+  const TimerQueue::Timer* timer = MainWindowTimer(static_cast<UINT_PTR>(*id));
   return Mismatch(words[2], timer ? std::to_string(timer->requested) : "off");
 }
 

@@ -3,8 +3,6 @@
 #include <QLineEdit>
 
 #include "platform/qt/control_handles.h"
-#include "platform/timer_queue.h"
-#include "platform/win_app.h"
 #include "platform/wnd.h"
 #include "printed_integer.h"
 #include "res/resource.h"
@@ -17,11 +15,6 @@ using Result = std::optional<std::string>;
 constexpr int kNumberBoxes[] = {IDC_BEATS,     IDC_TEMPO,    IDC_TIME,
                                 IDC_LAST_DATA, IDC_INTERVAL, IDC_AVERAGE_INTERVAL};
 
-const TimerQueue::Timer* BeatTimer() {
-  CWnd* main = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
-  return main ? TimerQueue::Current().Find(*main, ID_TIMER_BEAT) : nullptr;
-}
-
 int LitLamps(DialogHandle& window) {
   int lit = 0;
   for (int id = IDC_LAMP1; id < IDC_LAMP1 + kLampCount; ++id) {
@@ -33,7 +26,7 @@ int LitLamps(DialogHandle& window) {
 
 Result CheckLamps(DialogHandle& window, bool afterBeatTick) {
   const int lit = LitLamps(window);
-  const bool beatRuns = BeatTimer() != nullptr;
+  const bool beatRuns = MainWindowTimer(ID_TIMER_BEAT) != nullptr;
   if (lit > 1) {
     return std::to_string(lit) + " lamps lit at once";
   }
@@ -95,6 +88,6 @@ std::optional<std::string> CheckInvariants(bool afterBeatTick) {
 }
 
 bool BeatTimerDueBy(Milliseconds tick) {
-  const TimerQueue::Timer* timer = BeatTimer();
+  const TimerQueue::Timer* timer = MainWindowTimer(ID_TIMER_BEAT);
   return timer && timer->due <= tick;
 }

@@ -178,7 +178,7 @@ void ScenarioRun::CloseWhatIsOpen() {
     static_cast<QDialog*>(modal)->done(0);
     return;
   }
-  if (CWnd* window = AfxGetApp()->m_pMainWnd) {
+  if (CWnd* window = MainWindowObject()) {
     window->DestroyWindow();
   }
 }

@@ -7,10 +7,19 @@
 #include "platform/win_app.h"
 #include "platform/wnd.h"
 
-DialogHandle* MainWindow() {
+CWnd* MainWindowObject() {
   CWinApp* app = AfxGetApp();
-  CWnd* main = app ? app->m_pMainWnd : nullptr;
+  return app ? app->m_pMainWnd : nullptr;
+}
+
+DialogHandle* MainWindow() {
+  CWnd* main = MainWindowObject();
   return main ? dynamic_cast<DialogHandle*>(main->m_hWnd) : nullptr;
+}
+
+const TimerQueue::Timer* MainWindowTimer(UINT_PTR id) {
+  CWnd* main = MainWindowObject();
+  return main ? TimerQueue::Current().Find(*main, id) : nullptr;
 }
 
 bool MainWindowIsOpen() {

@@ -7,10 +7,17 @@
 #include <string>
 
 #include "platform/qt/dialog_handle.h"
+#include "platform/timer_queue.h"
 #include "platform/types.h"
+
+// The application's main window object while the program runs.
+CWnd* MainWindowObject();
 
 // The main window while it is open; nullptr once it is closed.
 DialogHandle* MainWindow();
+
+// The main window's timer with that id, while it runs.
+const TimerQueue::Timer* MainWindowTimer(UINT_PTR id);
 
 // The main window is on the screen: opened, and neither ended nor destroyed.
 bool MainWindowIsOpen();
