@@ -231,27 +231,35 @@ def check_manual_tempo(window):
     check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
 
 
-def main(program):
+def run_session(program, session):
+    """Runs session(app, application, window) against the program on a display of its own;
+    returns the exit status: 0 when every check passed, 1 at the first that failed."""
     with running(program) as app:
         try:
-            window = Window(find_application("kadenzo"))
-            time.sleep(0.3)
-            check_opening(window)
-            check_measurement(window)
-            check_lamps_in_three(window)
-            check_reset(window)
-            check_manual_tempo(window)
-            xdotool("key", "Escape")
-            try:
-                status = app.wait(timeout=1)
-            except subprocess.TimeoutExpired:
-                raise Failure("Escape did not end the program within a second")
-            check(status == 0, f"Escape ends the program within a second with status 0 ({status})")
+            application = find_application("kadenzo")
+            window = Window(application)
+            # The window settles before the first input.
+            time.sleep(0.5)
+            session(app, application, window)
             return 0
         except Failure as failure:
             print("FAILED:", failure)
             return 1
 
 
+def desktop_session(app, _application, window):
+    check_opening(window)
+    check_measurement(window)
+    check_lamps_in_three(window)
+    check_reset(window)
+    check_manual_tempo(window)
+    xdotool("key", "Escape")
+    try:
+        status = app.wait(timeout=1)
+    except subprocess.TimeoutExpired:
+        raise Failure("Escape did not end the program within a second")
+    check(status == 0, f"Escape ends the program within a second with status 0 ({status})")
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(run_session(sys.argv[1], desktop_session))

@@ -15,8 +15,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop_session import (Atspi, Failure, Window, check, descendants,  # noqa: E402
-                             find_application, running, xdotool)
+from desktop_session import (Atspi, Failure, check, descendants, run_session,  # noqa: E402
+                             xdotool)
 
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
@@ -59,36 +59,27 @@ def run_display_at(window, pid, tempo, seconds):
     check(latency < 0.1, f"tempo {tempo}: Reset took effect in {latency * 1000:.0f} ms")
 
 
-def main(program):
-    with running(program) as app:
-        try:
-            application = find_application("kadenzo")
-            window = Window(application)
-            time.sleep(0.5)
-            window.choose_signature(3)
-            # Every path once before memory is counted: menus, manual entry, lamps, the meter.
-            run_display_at(window, app.pid, "120", 2)
-            rss_before = resident_kb(app.pid)
+def stress(app, application, window):
+    window.choose_signature(3)
+    # Every path once before memory is counted: menus, manual entry, lamps, the meter.
+    run_display_at(window, app.pid, "120", 2)
+    rss_before = resident_kb(app.pid)
 
-            subprocess.run(["xset", "r", "on"], check=False)
-            xdotool("keydown", "Return")
-            time.sleep(30)
-            xdotool("keyup", "Return")
-            beats = int(window.box_text("ビート"))
-            check(beats > 100, f"Enter held for 30 s: {beats} presses measured by auto-repeat")
-            latency = reset_latency(window)
-            check(latency < 0.1, f"after the held key, Reset took effect in {latency * 1000:.0f} ms")
+    subprocess.run(["xset", "r", "on"], check=False)
+    xdotool("keydown", "Return")
+    time.sleep(30)
+    xdotool("keyup", "Return")
+    beats = int(window.box_text("ビート"))
+    check(beats > 100, f"Enter held for 30 s: {beats} presses measured by auto-repeat")
+    latency = reset_latency(window)
+    check(latency < 0.1, f"after the held key, Reset took effect in {latency * 1000:.0f} ms")
 
-            run_display_at(window, app.pid, "0", 60)
-            run_display_at(window, app.pid, "60000", 60)
-            growth = resident_kb(app.pid) - rss_before
-            check(growth < 1024, f"resident memory grew by {growth} KB after the warm-up")
-            no_message_box(application)
-            return 0
-        except Failure as failure:
-            print("FAILED:", failure)
-            return 1
+    run_display_at(window, app.pid, "0", 60)
+    run_display_at(window, app.pid, "60000", 60)
+    growth = resident_kb(app.pid) - rss_before
+    check(growth < 1024, f"resident memory grew by {growth} KB after the warm-up")
+    no_message_box(application)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(run_session(sys.argv[1], stress))
