@@ -16,8 +16,6 @@ namespace {
 
 using Stamps = std::vector<BenchClock::time_point>;
 
-constexpr int kFourBeats = 3;
-
 void PrintFit(const std::string& prefix, const GridFit& fit) {
   PrintResult(prefix + "_events", static_cast<double>(fit.events));
   PrintResult(prefix + "_median_us", fit.medianUs);

@@ -48,8 +48,8 @@ void ChooseMenuCommand(WORD id) {
   SendCommand(id, 0);
 }
 
-void ChooseTimeSignature(int index) {
-  MainWnd()->SendDlgItemMessage(IDC_TIME_SIGNATURE, CB_SETCURSEL, static_cast<WPARAM>(index));
+void ChooseTimeSignature(TimeSignature signature) {
+  MainWnd()->SendDlgItemMessage(IDC_TIME_SIGNATURE, CB_SETCURSEL, static_cast<WPARAM>(signature));
   SendCommand(static_cast<WORD>(IDC_TIME_SIGNATURE), CBN_SELCHANGE);
 }
 

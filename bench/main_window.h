@@ -23,8 +23,9 @@ void WhenMainWindowOpen(std::function<void()> then);
 
 void ClickButton(int id);
 void ChooseMenuCommand(WORD id);
-// index: 0 "OFF", 1 "2/x", 2 "3/x", 3 "4/x".
-void ChooseTimeSignature(int index);
+// The time-signature list's items, in its order.
+enum TimeSignature { kOff, kTwoBeats, kThreeBeats, kFourBeats };
+void ChooseTimeSignature(TimeSignature signature);
 // Opens manual entry, types the tempo and applies it.
 void SetManualTempo(const std::string& bpm);
 

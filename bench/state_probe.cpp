@@ -33,7 +33,7 @@ void PressAtTick(DWORD tick) {
   ClickButton(IDC_BEAT);
 }
 
-void PressThenChoose(int pressesLeft, DWORD tick, int signature) {
+void PressThenChoose(int pressesLeft, DWORD tick, TimeSignature signature) {
   PressAtTick(tick);
   if (pressesLeft > 1) {
     const DWORD next = tick + kPressIntervalMs;
@@ -52,9 +52,9 @@ void ProbeState(const ProbeArguments& arguments) {
   const std::string state = arguments.at(0);
   WhenMainWindowOpen([state] {
     if (state == "measuring") {
-      PressThenChoose(kMeasuredPresses, GetTickCount(), 3);
+      PressThenChoose(kMeasuredPresses, GetTickCount(), kFourBeats);
     } else if (state == "fast-beat") {
-      PressThenChoose(1, GetTickCount(), 1);
+      PressThenChoose(1, GetTickCount(), kTwoBeats);
     } else {
       ReportTimers();
     }
