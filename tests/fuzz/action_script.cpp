@@ -64,7 +64,7 @@ class ByteReader {
 class ScriptWriter {
  public:
   void Line(std::vector<std::string> words) {
-    m_script.lines.push_back({static_cast<int>(m_script.lines.size()) + 1, std::move(words)});
+    m_script.lines.push_back({static_cast<int>(m_script.lines.size()) + 1, std::move(words), {}});
   }
   std::size_t Size() const { return m_script.lines.size(); }
   Script Take() { return std::move(m_script); }

@@ -1,8 +1,10 @@
 #include "expectations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <fstream>
 #include <functional>
@@ -192,6 +194,23 @@ Result ExpectMemoryGrowth(const Words& words, ExpectState& state) {
          std::to_string(growth) + " KB more";
 }
 
+// The open pop-up menu's entries as a user reads them: "-" for a separator, a greyed entry in
+// brackets, the shortcut column left off, all joined by " | ".
+Result ExpectPopup(const Words& words, ExpectState&) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) {
+    return std::string("expected an open menu, found none");
+  }
+  std::string entries;
+  for (const QAction* action : menu->actions()) {
+    const std::string text = action->text().section(QLatin1Char('\t'), 0, 0).toStdString();
+    const std::string entry =
+        action->isSeparator() ? "-" : (action->isEnabled() ? text : "[" + text + "]");
+    entries += (entries.empty() ? "" : " | ") + entry;
+  }
+  return Mismatch(Quoted(words[1]), Quoted(entries));
+}
+
 Result ExpectWindow(const Words& words, ExpectState&) {
   return Mismatch(words[1], MainWindowIsOpen() ? "open" : "closed");
 }
@@ -215,6 +234,7 @@ const std::map<std::string, Check, std::less<>> kChecks = {
     {"help", [](const Words&, ExpectState& state) { return ExpectHelp(true, state); }},
     {"no-help", [](const Words&, ExpectState& state) { return ExpectHelp(false, state); }},
     {"window", ExpectWindow},
+    {"popup", ExpectPopup},
     {"memory-growth", ExpectMemoryGrowth},
 };
 

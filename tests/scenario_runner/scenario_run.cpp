@@ -117,6 +117,11 @@ std::optional<std::string> ScenarioRun::Act(const std::vector<std::string>& word
   if (verb == "fill") {
     return FillEdit(id, words[2]);
   }
+  if (verb == "wheel") {
+    const auto notches = ParseNumber(words[2]);
+    return notches ? TurnWheel(id, static_cast<int>(*notches))
+                   : ActionError("not a number: " + words[2]);
+  }
   if (verb == "select") {
     const auto index = ParseNumber(words[2]);
     return index ? SelectComboItem(id, static_cast<int>(*index))
@@ -185,5 +190,10 @@ void ScenarioRun::CloseWhatIsOpen() {
 
 void ScenarioRun::Report(const ScriptLine& line, const std::string& what) {
   ++m_failures;
-  std::printf("%s:%d: %s\n", m_file.c_str(), line.number, what.c_str());
+  // A line of a table names the row it ran for.
+  std::string rows;
+  for (const int row : line.rows) {
+    rows += "row of line " + std::to_string(row) + ": ";
+  }
+  std::printf("%s:%d: %s%s\n", m_file.c_str(), line.number, rows.c_str(), what.c_str());
 }

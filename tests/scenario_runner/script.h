@@ -1,6 +1,17 @@
 #pragma once
 // A scenario script read into its commands: one command per line, words separated by blanks,
 // strings in double quotes with \" and \\ escapes, # to the end of a line a comment.
+//
+// "repeat N" ... "end" runs its lines N times. A table runs its lines once per row, each word
+// "$NAME" standing for that row's value in the column NAME:
+//
+//   table typed leave
+//   row "3/x" Tab
+//   row "OFF" Return
+//   each
+//     fill 1024 $typed
+//     key $leave
+//   end
 
 #include <optional>
 #include <string>
@@ -10,6 +21,7 @@
 struct ScriptLine {
   int number;
   std::vector<std::string> words;  // the command first; strings without their quotes
+  std::vector<int> rows;           // the lines of the table rows it runs for, outermost first
 };
 
 struct Script {

@@ -86,9 +86,74 @@ TEST(ScriptTest, ReportsRepeatsThatDoNotClose) {
   };
   const Case cases[] = {
       {"repeat 2\nwait 1", "1: \"repeat\" without \"end\""},
-      {"end", "1: \"end\" without \"repeat\""},
+      {"end", "1: \"end\" without \"repeat\" or \"table\""},
       {"repeat 0\nend", "1: \"repeat\" takes a count of 1 or more, not 0"},
       {"repeat x\nend", "1: \"repeat\" takes a count of 1 or more, not x"},
+  };
+  for (const Case& c : cases) {
+    const Script script = ParseScript(c.text);
+    ASSERT_EQ(script.errors.size(), 1u) << c.text;
+    EXPECT_EQ(script.errors[0], c.error);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptTest, RunsATableBodyOncePerRowWithItsValues) {
+  const Script script = ParseScript(
+      "table text leave\n"
+      "row \"3/x\" Tab\n"
+      "row \"\" Return\n"
+      "each\n"
+      "  fill 1024 $text\n"
+      "  key $leave\n"
+      "  expect text 1024 $text\n"
+      "end\n"
+      "close\n");
+  ASSERT_TRUE(script.errors.empty()) << script.errors[0];
+  const std::vector<Words> words = {{"fill", "1024", "3/x"},
+                                    {"key", "Tab"},
+                                    {"expect", "text", "1024", "3/x"},
+                                    {"fill", "1024", ""},
+                                    {"key", "Return"},
+                                    {"expect", "text", "1024", ""},
+                                    {"close"}};
+  ASSERT_EQ(script.lines.size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(script.lines[i].words, words[i]) << "line " << i;
+  }
+  EXPECT_EQ(LineNumbers(script), (std::vector<int>{5, 6, 7, 5, 6, 7, 9}));
+  EXPECT_EQ(script.lines[0].rows, std::vector<int>{2});
+  EXPECT_EQ(script.lines[3].rows, std::vector<int>{3});
+  EXPECT_TRUE(script.lines[6].rows.empty());
+}
+
+TEST(ScriptTest, NestedTablesNameTheirRowsOutermostFirst) {
+  const Script script = ParseScript(
+      "table a\nrow 10\nrow 20\neach\ntable b\nrow x\neach\nrepeat 2\nkey $b\nwait $a\nend\n"
+      "end\nend\n");
+  ASSERT_TRUE(script.errors.empty()) << script.errors[0];
+  ASSERT_EQ(script.lines.size(), 8u);
+  EXPECT_EQ(script.lines[4].words, (Words{"key", "x"}));
+  EXPECT_EQ(script.lines[5].words, (Words{"wait", "20"}));
+  EXPECT_EQ(script.lines[5].rows, (std::vector<int>{3, 6}));
+}
+
+TEST(ScriptTest, ReportsTablesThatDoNotRead) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"table", "1: \"table\" takes 1 or more words"},
+      {"table a b\nrow 1\neach\nend", "2: a row of this table has 2 value(s), not 1"},
+      {"table a\nwait 1\neach\nend", "2: a table lists its rows, then \"each\""},
+      {"row 1", "1: \"row\" outside a table's head"},
+      {"each", "1: \"each\" without \"table\""},
+      {"table a\nrow 1\neach\nwait 1", "1: \"table\" without \"end\""},
+      {"wait $nothing", "1: no table has a column nothing"},
   };
   for (const Case& c : cases) {
     const Script script = ParseScript(c.text);

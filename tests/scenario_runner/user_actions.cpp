@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "platform/messages.h"
@@ -152,8 +153,11 @@ ActionError FillEdit(int id, const std::string& text) {
   if (auto error = ClickControl(id)) {
     return error;
   }
-  if (auto error = PressKey("Ctrl+A")) {
-    return error;
+  // The old text goes first, also when nothing is typed in its place.
+  for (const char* key : {"Ctrl+A", "Delete"}) {
+    if (auto error = PressKey(key)) {
+      return error;
+    }
   }
   return TypeText(text);
 }
@@ -176,6 +180,31 @@ ActionError SelectComboItem(int id, int index) {
   }
   const QRect item = view->visualRect(combo->model()->index(index, combo->modelColumn()));
   ClickAt(view->viewport(), item.center());
+  return std::nullopt;
+}
+
+ActionError TurnWheel(int id, int notches) {
+  std::string error;
+  HWND control = FindControl(id, error);
+  if (!control) {
+    return error;
+  }
+  QWidget* widget = control->Widget();
+  const QPoint centre = widget->rect().center();
+  QWidget* target = widget->childAt(centre) ? widget->childAt(centre) : widget;
+  const QPoint global = widget->mapToGlobal(centre);
+  // Qt hands a wheel from the window system up the parents until one takes it, as it does here;
+  // a wheel event sent by a program would stop at the first widget.
+  for (; target; target = target->isWindow() ? nullptr : target->parentWidget()) {
+    QWheelEvent wheel(target->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.ignore();
+    QCoreApplication::sendEvent(target, &wheel);
+    if (wheel.isAccepted()) {
+      break;
+    }
+  }
   return std::nullopt;
 }
 
@@ -230,7 +259,10 @@ ActionError PressCloseBox() {
 
 ActionError SaveScreenshot(const std::string& path) {
   DialogHandle* main = MainWindow();
-  QWidget* top = QApplication::activeModalWidget();
+  QWidget* top = QApplication::activePopupWidget();
+  if (!top) {
+    top = QApplication::activeModalWidget();
+  }
   if (!top) {
     top = main ? &main->Dialog() : nullptr;
   }

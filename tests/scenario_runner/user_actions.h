@@ -19,12 +19,16 @@ ActionError ClickControl(int id);
 // "Return", "Shift+Tab", "Alt+P", "F1", "a", "7", ...
 ActionError PressKey(const std::string& keys);
 ActionError TypeText(const std::string& text);
+// Clicks the box, selects its whole text and deletes it, then types the new text.
 ActionError FillEdit(int id, const std::string& text);
 ActionError SelectComboItem(int id, int index);
+// Turns the mouse wheel over the middle of the control, that many notches away from the user
+// (towards the user when negative), without clicking it.
+ActionError TurnWheel(int id, int notches);
 ActionError ChooseMenuCommand(UINT id);
 ActionError SendSysCommand(UINT command);
 // The close box of the dialog on top.
 ActionError PressCloseBox();
-// Saves a picture of the window on top, a modal box or the main window, as it is drawn now, for a
-// person to look at.
+// Saves a picture of what is on top, an open menu, a modal box or the main window, as it is drawn
+// now, for a person to look at.
 ActionError SaveScreenshot(const std::string& path);

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/drop_down_combo.h"
 #include "platform/qt/group_box.h"
 #include "platform/qt/icon_handle.h"
 #include "platform/styles.h"
@@ -50,11 +51,7 @@ std::unique_ptr<HWND__> CreateEdit(const DialogItem& item, QWidget* client, HWND
 
 std::unique_ptr<HWND__> CreateCombo(const DialogItem& item, QWidget* client, HWND dialog,
                                     DialogWidget& dialogWidget) {
-  auto* combo = new QComboBox(client);
-  combo->setEditable(true);
-  // A typed text is not an item, and nothing completes it.
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setCompleter(nullptr);
+  auto* combo = new DropDownCombo(client);
   dialogWidget.PassDialogKeys(combo->lineEdit());
   return std::make_unique<ComboHandle>(combo, item.id, item.style, dialog);
 }

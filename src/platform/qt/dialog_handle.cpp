@@ -48,7 +48,7 @@ DialogHandle::DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   if (dialogTemplate.style & WS_SYSMENU) {
-    m_systemMenu = new SystemMenu(this, &dialog);
+    m_systemMenu = new SystemMenu(this, &dialog, (dialogTemplate.style & WS_MINIMIZEBOX) != 0);
     m_hSystemMenu = std::make_unique<HMENU__>(HMENU__{*m_systemMenu});
     dialog.SetSystemMenu(m_systemMenu);
   }
@@ -79,14 +79,20 @@ DialogWidget& DialogHandle::Dialog() const {
 
 void DialogHandle::BuildControls(const DialogTemplate& dialogTemplate, QWidget* client) {
   const DialogUnits units(Dialog().font());
+  std::vector<QWidget*> tabStops;
   for (const DialogItem& item : dialogTemplate.items) {
     m_children.push_back(CreateControl(item, client, this, Dialog(), units));
-    if (item.style & WS_TABSTOP) {
-      m_tabStops.push_back(m_children.back()->Widget());
+    QWidget* widget = m_children.back()->Widget();
+    const bool tabStop = (item.style & WS_TABSTOP) != 0;
+    Dialog().Tabs().Add(widget, tabStop);
+    if (tabStop) {
+      tabStops.push_back(widget);
     }
   }
-  for (std::size_t i = 1; i < m_tabStops.size(); ++i) {
-    QWidget::setTabOrder(m_tabStops[i - 1], m_tabStops[i]);
+  // Qt's own focus chain follows the tab stops too: it picks the first focus of a window that
+  // has none.
+  for (std::size_t i = 1; i < tabStops.size(); ++i) {
+    QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
   }
   JoinRadioGroups();
   for (const AccessibleText& text : dialogTemplate.accessibility) {
@@ -191,11 +197,8 @@ void DialogHandle::Destroy() {
 }
 
 void DialogHandle::FocusFirstTabStop() {
-  for (QWidget* widget : m_tabStops) {
-    if (!widget->isHidden() && widget->isEnabled()) {
-      widget->setFocus();
-      return;
-    }
+  if (QWidget* widget = Dialog().Tabs().First()) {
+    widget->setFocus();
   }
 }
 

@@ -42,7 +42,6 @@ class DialogHandle : public HWND__ {
   SystemMenu* m_systemMenu = nullptr;
   std::unique_ptr<HMENU__> m_hSystemMenu;
   std::vector<std::unique_ptr<HWND__>> m_children;
-  std::vector<QWidget*> m_tabStops;
   bool m_ended = false;
   INT_PTR m_result = 0;
 };

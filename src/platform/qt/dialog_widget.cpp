@@ -53,6 +53,15 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+bool DialogWidget::focusNextPrevChild(bool next) {
+  QWidget* target = m_tabOrder.Next(focusWidget(), next);
+  if (!target) {
+    return false;
+  }
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void DialogWidget::SendHelp() {
   // Help is the application's, wherever F1 is pressed: it goes to the main window to route.
   if (CWnd* mainWnd = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr) {

@@ -2,10 +2,11 @@
 // The Qt dialog behind a dialog window. It turns what Qt does on its own into the messages the
 // program routes: Escape into IDCANCEL, the close box into the close system command, Enter and
 // Escape in a combo box's text field into the dialog's keys, and the platform's own keys (F1,
-// Alt+Space, Alt+F4) into their commands.
+// Alt+Space, Alt+F4) into their commands. Tab moves the focus in the dialog's own tab order.
 
 #include <QDialog>
 
+#include "platform/qt/tab_order.h"
 #include "platform/types.h"
 
 class SystemMenu;
@@ -18,6 +19,7 @@ class DialogWidget : public QDialog {
   void SetSystemMenu(SystemMenu* menu) { m_systemMenu = menu; }
   // Makes Enter and Escape in this text field act on the dialog, as in any other box.
   void PassDialogKeys(QWidget* field);
+  TabOrder& Tabs() { return m_tabOrder; }
 
   void reject() override;
 
@@ -25,6 +27,8 @@ class DialogWidget : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab, from any control and from a control being hidden or disabled.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void AddShortcut(const QKeySequence& keys, void (DialogWidget::*action)());
@@ -34,4 +38,5 @@ class DialogWidget : public QDialog {
 
   HWND m_hWnd;
   SystemMenu* m_systemMenu = nullptr;
+  TabOrder m_tabOrder;
 };

@@ -6,12 +6,18 @@
 #include "platform/messages.h"
 #include "platform/qt/window_handle.h"
 
-SystemMenu::SystemMenu(HWND hWnd, QWidget* window) : QMenu(window), m_hWnd(hWnd), m_window(window) {
-  m_restore = addAction(QStringLiteral("元のサイズに戻す(&R)"));
-  m_restore->setData(SC_RESTORE);
+SystemMenu::SystemMenu(HWND hWnd, QWidget* window, bool minimisable)
+    : QMenu(window), m_hWnd(hWnd), m_window(window) {
+  // A window that cannot be minimised has nothing to restore either.
+  if (minimisable) {
+    m_restore = addAction(QStringLiteral("元のサイズに戻す(&R)"));
+    m_restore->setData(SC_RESTORE);
+  }
   addAction(QStringLiteral("移動(&M)"))->setData(SC_MOVE);
-  m_minimise = addAction(QStringLiteral("最小化(&N)"));
-  m_minimise->setData(SC_MINIMIZE);
+  if (minimisable) {
+    m_minimise = addAction(QStringLiteral("最小化(&N)"));
+    m_minimise->setData(SC_MINIMIZE);
+  }
   addSeparator();
   addAction(QStringLiteral("閉じる(&C)\tAlt+F4"))->setData(SC_CLOSE);
 
@@ -48,6 +54,9 @@ void SystemMenu::PopupAtWindowCorner() {
 }
 
 void SystemMenu::UpdateEntries() {
+  if (!m_restore) {
+    return;
+  }
   const bool minimised = m_window->isMinimized();
   m_restore->setEnabled(minimised);
   m_minimise->setEnabled(!minimised);

@@ -1,7 +1,8 @@
 #pragma once
 // The window menu of a dialog. A Linux window manager's own menu cannot take the program's
-// entries, so the dialog carries its own: restore, move, minimise and close, then whatever the
-// program appends, each entry sending its system command to the window.
+// entries, so the dialog carries its own: restore, move, minimise and close (move and close for a
+// window without a minimise box), then whatever the program appends, each entry sending its
+// system command to the window. An entry that cannot act now is greyed.
 
 #include <QMenu>
 #include <QToolButton>
@@ -10,7 +11,7 @@
 
 class SystemMenu : public QMenu {
  public:
-  SystemMenu(HWND hWnd, QWidget* window);
+  SystemMenu(HWND hWnd, QWidget* window, bool minimisable);
 
   void AppendSeparator() { addSeparator(); }
   void AppendCommand(UINT id, const QString& text);
@@ -27,8 +28,8 @@ class SystemMenu : public QMenu {
 
   HWND m_hWnd;
   QWidget* m_window;
-  QAction* m_restore;
-  QAction* m_minimise;
+  QAction* m_restore = nullptr;
+  QAction* m_minimise = nullptr;
   QToolButton* m_openButton = nullptr;
 };
 
