@@ -67,7 +67,8 @@ constexpr AccessibleText kAccessibility[] = {
     {IDC_LAMP3, "3拍目", nullptr},
     {IDC_LAMP4, "4拍目", nullptr},
     {IDC_TIME_SIGNATURE, "拍子", "ビート表示の 1 小節の拍数"},
-    {IDC_RESYNC, "R", "ビート表示を 1 拍目に戻す"},
+    {IDC_RESYNC, "1拍目に戻す", "ビート表示を 1 拍目から始め直す"},
+    {IDC_SET_TEMPO, "テンポを設定", "テンポ欄の値でビート表示を動かす"},
 };
 
 // The combo box's four items, one record each: control 1024, add a string, 4 bytes of text.

@@ -21,6 +21,29 @@ from gi.repository import Atspi, GLib  # noqa: E402
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
          "ビート": "ビート"}
 LAMPS = ["1拍目", "2拍目", "3拍目", "4拍目"]
+CONTROL_ROLES = {Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON,
+                 Atspi.Role.COMBO_BOX, Atspi.Role.PROGRESS_BAR}
+
+# What a screen reader reads of each control of the opened window, in the window's order: role,
+# name, description and value (a box's text, the meter's position, a lamp's or button's state).
+OPENING_CONTROLS = [
+    ("text", "テンポ", "BPM", "0"),
+    ("text", "時間", "秒", "0"),
+    ("text", "最終データ", "秒", "0"),
+    ("text", "間隔", "ms", "0"),
+    ("text", "間隔平均", "ms", "0"),
+    ("push button", "リセット", "", "enabled"),
+    ("push button", "ビート", "", "enabled"),
+    ("progress bar", "信頼度", "最新のテンポと直近 10 回の平均との一致", "0"),
+    ("radio button", "1拍目", "", "not checked"),
+    ("radio button", "2拍目", "", "not checked"),
+    ("radio button", "3拍目", "", "not checked"),
+    ("radio button", "4拍目", "", "not checked"),
+    ("text", "ビート", "ビート", "0"),
+    ("combo box", "拍子", "ビート表示の 1 小節の拍数", "OFF"),
+    ("push button", "1拍目に戻す", "ビート表示を 1 拍目から始め直す", "enabled"),
+    ("push button", "テンポを設定", "テンポ欄の値でビート表示を動かす", "hidden"),
+]
 
 
 class Failure(Exception):
@@ -109,8 +132,7 @@ class Window:
         raise Failure(f"no {role.value_nick} named {name!r}")
 
     def box_text(self, name):
-        text = self.control(Atspi.Role.TEXT, name)
-        return Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+        return text_of(self.control(Atspi.Role.TEXT, name))
 
     def lit_lamps(self):
         return [i for i, name in enumerate(LAMPS)
@@ -119,6 +141,14 @@ class Window:
 
     def combo(self):
         return next(n for n in descendants(self.frame) if n.get_role() == Atspi.Role.COMBO_BOX)
+
+    def controls(self):
+        """(role, name, description, value) of every control, as a screen reader reads it; the
+        text field inside the combo box is its value, not a control of its own."""
+        return [(node.get_role_name(), node.get_name(), node.get_description(), value_of(node))
+                for node in descendants(self.frame)
+                if node.get_role() in CONTROL_ROLES and
+                node.get_parent().get_role() != Atspi.Role.COMBO_BOX]
 
     def choose_signature(self, index):
         """Opens the time-signature list by its arrow and moves down to item index."""
@@ -143,6 +173,27 @@ class Window:
         box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
         x = box.x + (box.width - 4 if at_right else box.width // 2)
         xdotool("mousemove", str(x), str(box.y + box.height // 2), "click", "1")
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def value_of(node):
+    """What a screen reader says of a control's state besides its name."""
+    role, states = node.get_role(), node.get_state_set()
+    if role == Atspi.Role.TEXT:
+        return text_of(node)
+    if role == Atspi.Role.PROGRESS_BAR:
+        return f"{Atspi.Value.get_current_value(node):g}"
+    if role == Atspi.Role.COMBO_BOX:
+        field = [c for c in descendants(node) if c.get_role() == Atspi.Role.TEXT]
+        return text_of(field[0]) if field else None
+    if role == Atspi.Role.RADIO_BUTTON:
+        return "checked" if states.contains(Atspi.StateType.CHECKED) else "not checked"
+    if not states.contains(Atspi.StateType.SHOWING):
+        return "hidden"
+    return "enabled" if states.contains(Atspi.StateType.SENSITIVE) else "disabled"
 
 
 def press_every(seconds, count):
@@ -191,13 +242,11 @@ def check_opening(window):
     centre = (box.x + box.width / 2, box.y + box.height / 2)
     check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
           f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
-    for name, unit in BOXES.items():
-        text = window.control(Atspi.Role.TEXT, name)
-        check(text.get_description() == unit, f"the {name} box is described by its unit {unit}")
-    for name in LAMPS:
-        window.control(Atspi.Role.RADIO_BUTTON, name)
-    meter = window.control(Atspi.Role.PROGRESS_BAR, "信頼度")
-    check(Atspi.Value.get_current_value(meter) == 0, "the meter is named and exposes its value 0")
+    controls = window.controls()
+    for control in controls:
+        print("  screen reader:", " | ".join(str(part) for part in control))
+    check(controls == [tuple(row) for row in OPENING_CONTROLS],
+          "every control has a name that says what it is and a value that says its state")
 
 
 def check_measurement(window):
@@ -213,6 +262,8 @@ def check_lamps_in_three(window):
     changes = lamp_changes(2.3, lambda: window.choose_signature(2))
     lit = [lamp + 1 for _, lamp in changes]
     check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
+    choice = value_of(window.combo())
+    check(choice == "3/x", f"the time signature reads as its choice, 3/x ({choice})")
     # The first lamp lights at the choice itself; the beats run from it.
     check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
 
@@ -227,7 +278,11 @@ def check_reset(window):
 
 def check_manual_tempo(window):
     window.type_tempo("90")
-    changes = lamp_changes(3.2, lambda: window.click(Atspi.Role.PUSH_BUTTON, "設定"))
+    states = {name: value_of(window.control(Atspi.Role.PUSH_BUTTON, name))
+              for name in ("ビート", "テンポを設定")}
+    check(states == {"ビート": "disabled", "テンポを設定": "enabled"},
+          f"in manual entry Beat reads as disabled and Set as enabled ({states})")
+    changes = lamp_changes(3.2, lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定"))
     check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
 
 

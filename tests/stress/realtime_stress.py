@@ -49,7 +49,7 @@ def no_message_box(application):
 
 def run_display_at(window, pid, tempo, seconds):
     window.type_tempo(tempo)
-    window.click(Atspi.Role.PUSH_BUTTON, "設定")
+    window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定")
     cpu_before, wall_before = cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
     share = (cpu_seconds(pid) - cpu_before) / (time.monotonic() - wall_before)

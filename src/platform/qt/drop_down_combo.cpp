@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "platform/qt/combo_accessible.h"
+
 DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   // A typed text is not an item, and nothing completes it.
@@ -11,6 +13,7 @@ DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
   // Qt selects the item that equals the typed text when the field is left or Enter is pressed,
   // and reports it as the user's choice; the field's text must never choose an item.
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  ComboAccessible::Install();
 }
 
 void DropDownCombo::wheelEvent(QWheelEvent* event) {

@@ -1,0 +1,27 @@
+#pragma once
+// What a screen reader finds of a drop-down combo box: a combo box named for what it chooses
+// ("拍子"), whose value is the text it shows; its children are the list and the text field, and
+// its action opens and closes the list. Qt's own names an editable combo box by its text on
+// Linux, so the name would say "OFF" instead of what the box is for.
+
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+class ComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboAccessible(QComboBox* combo);
+
+  // The factory that gives every DropDownCombo this interface; installed once.
+  static void Install();
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text t) const override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString& actionName) override;
+
+ private:
+  QComboBox* Combo() const;
+};
