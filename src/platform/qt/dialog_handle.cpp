@@ -79,20 +79,9 @@ DialogWidget& DialogHandle::Dialog() const {
 
 void DialogHandle::BuildControls(const DialogTemplate& dialogTemplate, QWidget* client) {
   const DialogUnits units(Dialog().font());
-  std::vector<QWidget*> tabStops;
   for (const DialogItem& item : dialogTemplate.items) {
     m_children.push_back(CreateControl(item, client, this, Dialog(), units));
-    QWidget* widget = m_children.back()->Widget();
-    const bool tabStop = (item.style & WS_TABSTOP) != 0;
-    Dialog().Tabs().Add(widget, tabStop);
-    if (tabStop) {
-      tabStops.push_back(widget);
-    }
-  }
-  // Qt's own focus chain follows the tab stops too: it picks the first focus of a window that
-  // has none.
-  for (std::size_t i = 1; i < tabStops.size(); ++i) {
-    QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
+    Dialog().Tabs().Add(m_children.back()->Widget(), (item.style & WS_TABSTOP) != 0);
   }
   JoinRadioGroups();
   for (const AccessibleText& text : dialogTemplate.accessibility) {
