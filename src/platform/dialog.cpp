@@ -1,26 +1,49 @@
 #include "platform/dialog.h"
 
-#include <memory>
+#include <cstdlib>
+#include <vector>
 
+#include "platform/backend.h"
 #include "platform/data_exchange.h"
 #include "platform/dialog_init.h"
-#include "platform/qt/dialog_handle.h"
+#include "platform/framework_events.h"
 #include "platform/resource_module.h"
+#include "platform/styles.h"
 #include "platform/timer_queue.h"
 #include "platform/win_app.h"
 
-INT_PTR CDialog::DoModal() {
-  CWnd* owner = OwnerWindow();
-  auto window =
-      std::make_unique<DialogHandle>(AfxFindDialogTemplate(m_nIDTemplate),
-                                     owner && owner->m_hWnd ? owner->m_hWnd->Widget() : nullptr);
-  Attach(window.get());
-  if (OnInitDialog()) {
-    window->FocusFirstTabStop();
+namespace {
+
+// The icon of each icon item that names one as "#id"; nothing for the other items.
+std::vector<backend::Bytes> ItemIcons(const DialogTemplate& dialogTemplate) {
+  std::vector<backend::Bytes> icons;
+  for (const DialogItem& item : dialogTemplate.items) {
+    const bool named = (item.style & SS_TYPEMASK) == SS_ICON && item.text && item.text[0] == '#';
+    const IconResource* icon =
+        named ? AfxFindIcon(static_cast<UINT>(std::atoi(item.text + 1))) : nullptr;
+    icons.push_back(icon ? icon->ico : backend::Bytes());
   }
-  const INT_PTR result = window->RunModal();
+  return icons;
+}
+
+}  // namespace
+
+INT_PTR CDialog::DoModal() {
+  ConnectBackend();
+  const DialogTemplate& dialogTemplate = AfxFindDialogTemplate(m_nIDTemplate);
+  const std::vector<backend::Bytes> icons = ItemIcons(dialogTemplate);
+  const backend::DialogResources resources{
+      dialogTemplate,
+      dialogTemplate.menuId != 0 ? &AfxFindMenuTemplate(dialogTemplate.menuId) : nullptr, icons};
+  CWnd* owner = OwnerWindow();
+  HWND window = backend::CreateDialog(resources, owner ? owner->m_hWnd : nullptr);
+  Attach(window);
+  if (OnInitDialog()) {
+    backend::FocusFirstTabStop(window);
+  }
+  const INT_PTR result = backend::RunModal(window);
   TimerQueue::Current().KillAll(*this);
-  window.reset();
+  backend::DestroyDialog(window);
   return result;
 }
 
@@ -34,14 +57,13 @@ CWnd* CDialog::OwnerWindow() const {
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL /*bRevert*/) {
-  auto* window = dynamic_cast<DialogHandle*>(m_hWnd);
-  m_systemMenu.m_hMenu = window ? window->SystemMenuHandle() : nullptr;
+  m_systemMenu.m_hMenu = m_hWnd ? backend::SystemMenu(m_hWnd) : nullptr;
   return m_systemMenu.m_hMenu ? &m_systemMenu : nullptr;
 }
 
 void CDialog::EndDialog(int nResult) {
-  if (auto* window = dynamic_cast<DialogHandle*>(m_hWnd)) {
-    window->EndModal(nResult);
+  if (m_hWnd) {
+    backend::EndModal(m_hWnd, nResult);
   }
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 // A dialog as data: the window's caption, size and style, and its controls in creation order,
-// which is also the tab order. Positions and sizes are in dialog units of the dialog font.
+// which is also the tab order. Positions and sizes are in dialog units of the dialog font. Plain
+// integer types only: a window backend reads it beside the desktop platform's own headers.
 
+#include <cstdint>
 #include <span>
 
-#include "platform/types.h"
-
 enum class ControlClass { kButton, kEdit, kStatic, kComboBox, kProgressBar };
-
-// The id of a control that the program never addresses.
-inline constexpr int IDC_STATIC = -1;
 
 struct DialogItem {
   int id;
   ControlClass controlClass;
   const char* text;  // UTF-8
   short x, y, cx, cy;
-  DWORD style;
+  std::uint32_t style;
 };
 
 // What a screen reader says of a control, where its text alone would not tell: a box is named
@@ -28,12 +25,12 @@ struct AccessibleText {
 };
 
 struct DialogTemplate {
-  UINT id;
+  std::uint32_t id;
   const char* caption;  // UTF-8
   short cx, cy;
-  DWORD style;
-  DWORD exStyle;
-  UINT menuId;  // 0: no menu bar
+  std::uint32_t style;
+  std::uint32_t exStyle;
+  std::uint32_t menuId;  // 0: no menu bar
   std::span<const DialogItem> items;
   std::span<const AccessibleText> accessibility = {};
 };

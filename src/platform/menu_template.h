@@ -1,12 +1,11 @@
 #pragma once
 // A menu bar as data: its pop-ups and their entries, texts in UTF-8 with & before the access key.
 
+#include <cstdint>
 #include <span>
 
-#include "platform/types.h"
-
 struct MenuEntry {
-  UINT id;           // 0 for a separator
+  std::uint32_t id;  // 0 for a separator
   const char* text;  // nullptr for a separator
 };
 
@@ -16,6 +15,6 @@ struct MenuPopup {
 };
 
 struct MenuTemplate {
-  UINT id;
+  std::uint32_t id;
   std::span<const MenuPopup> popups;
 };

@@ -1,20 +1,18 @@
-#include <QMessageBox>
-
+#include "platform/backend.h"
 #include "platform/messages.h"
-#include "platform/qt/window_handle.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
 
 namespace {
 
-QMessageBox::Icon IconOf(UINT type) {
+backend::BoxIcon IconOf(UINT type) {
   switch (type & MB_ICONMASK) {
     case MB_ICONERROR:
-      return QMessageBox::Critical;
+      return backend::BoxIcon::kError;
     case MB_ICONEXCLAMATION:
-      return QMessageBox::Warning;
+      return backend::BoxIcon::kExclamation;
     default:
-      return QMessageBox::NoIcon;
+      return backend::BoxIcon::kNone;
   }
 }
 
@@ -22,10 +20,7 @@ QMessageBox::Icon IconOf(UINT type) {
 
 // A modal box with an OK button; while it is open its owner takes no input, and the timers go on.
 int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT nType) {
-  QWidget* owner = m_hWnd ? m_hWnd->Widget() : nullptr;
-  QMessageBox box(IconOf(nType), QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok, owner);
-  box.exec();
+  backend::ShowMessageBox(m_hWnd, text, caption, IconOf(nType));
   return IDOK;
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/messages.h"
-#include "platform/wnd.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ UINT TimerQueue::EffectivePeriod(UINT elapse) {
   return std::clamp(elapse, kMinimumPeriod, kMaximumPeriod);
 }
 
-UINT_PTR TimerQueue::Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
+UINT_PTR TimerQueue::Set(TimerTarget& window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
   // The period counts from the call, not from the work of replacing a running timer.
   const Nanoseconds precise = m_clock.Precise();
   Kill(window, id);
@@ -42,7 +41,7 @@ UINT_PTR TimerQueue::Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callb
   return id;
 }
 
-BOOL TimerQueue::Kill(const CWnd& window, UINT_PTR id) {
+BOOL TimerQueue::Kill(const TimerTarget& window, UINT_PTR id) {
   const bool killed = std::erase_if(m_timers, [&](const Timer& timer) {
                         return timer.window == &window && timer.id == id;
                       }) > 0;
@@ -50,12 +49,12 @@ BOOL TimerQueue::Kill(const CWnd& window, UINT_PTR id) {
   return killed;
 }
 
-void TimerQueue::KillAll(const CWnd& window) {
+void TimerQueue::KillAll(const TimerTarget& window) {
   std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == &window; });
   NotifyScheduleChanged();
 }
 
-const TimerQueue::Timer* TimerQueue::Find(const CWnd& window, UINT_PTR id) const {
+const TimerQueue::Timer* TimerQueue::Find(const TimerTarget& window, UINT_PTR id) const {
   const auto found = std::find_if(m_timers.begin(), m_timers.end(), [&](const Timer& timer) {
     return timer.window == &window && timer.id == id;
   });
@@ -110,10 +109,10 @@ Milliseconds TimerQueue::NextGridPointAfter(const Timer& timer, Milliseconds now
 
 void TimerQueue::Fire(const Timer& timer) const {
   if (timer.callback) {
-    timer.callback(timer.window->GetSafeHwnd(), WM_TIMER, timer.id,
+    timer.callback(timer.window->TimerWindow(), WM_TIMER, timer.id,
                    static_cast<TickCount>(m_clock.Now()));
   } else {
-    timer.window->SendMessage(WM_TIMER, timer.id, 0);
+    timer.window->TimerMessage(timer.id);
   }
 }
 

@@ -14,12 +14,21 @@
 #include "platform/tick_clock.h"
 #include "platform/types.h"
 
-class CWnd;
+// What a timer belongs to: the window a callback is given, and what takes an expiry that has no
+// callback (a window's WM_TIMER).
+class TimerTarget {
+ public:
+  virtual HWND TimerWindow() const = 0;
+  virtual void TimerMessage(UINT_PTR id) = 0;
+
+ protected:
+  ~TimerTarget() = default;
+};
 
 class TimerQueue {
  public:
   struct Timer {
-    CWnd* window;
+    TimerTarget* window;
     UINT_PTR id;
     UINT requested;  // the period asked for
     UINT period;     // the period it runs with, after clamping
@@ -56,13 +65,13 @@ class TimerQueue {
   void SetScheduleListener(ScheduleListener* listener) { m_pListener = listener; }
 
   // Starts the timer, or replaces a running one of the same window and id, its period counted
-  // afresh from now. Without a callback an expiry sends WM_TIMER to the window.
-  UINT_PTR Set(CWnd& window, UINT_PTR id, UINT elapse, TIMERPROC callback);
+  // afresh from now. Without a callback an expiry is the window's timer message.
+  UINT_PTR Set(TimerTarget& window, UINT_PTR id, UINT elapse, TIMERPROC callback);
   // Stops the timer; FALSE, and nothing else, when none runs.
-  BOOL Kill(const CWnd& window, UINT_PTR id);
-  void KillAll(const CWnd& window);
+  BOOL Kill(const TimerTarget& window, UINT_PTR id);
+  void KillAll(const TimerTarget& window);
 
-  const Timer* Find(const CWnd& window, UINT_PTR id) const;
+  const Timer* Find(const TimerTarget& window, UINT_PTR id) const;
   std::optional<Milliseconds> NextDue() const;
   // The precise moment of the clock at which the earliest expiry is due, phase included.
   std::optional<Nanoseconds> NextWake() const;

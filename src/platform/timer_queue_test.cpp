@@ -5,13 +5,39 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/recording_window.h"
+#include "platform/messages.h"
 #include "platform/tick_count.h"
 #include "platform/virtual_time.h"
 
 namespace {
 
-using Message = RecordingWindow::TimerMessage;
+struct Message {
+  UINT_PTR id;
+  TickCount time;
+  bool operator==(const Message&) const = default;
+};
+
+// A window of the timer queue that keeps the timer messages that reached it, stamped with the
+// tick count of their delivery.
+class RecordingWindow : public TimerTarget {
+ public:
+  ~RecordingWindow() { TimerQueue::Current().KillAll(*this); }
+
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback = nullptr) {
+    return TimerQueue::Current().Set(*this, id, elapse, callback);
+  }
+  BOOL KillTimer(UINT_PTR id) { return TimerQueue::Current().Kill(*this, id); }
+  const TimerQueue::Timer* RunningTimer(UINT_PTR id) const {
+    return TimerQueue::Current().Find(*this, id);
+  }
+  const std::vector<Message>& TimerMessages() const { return m_messages; }
+
+  HWND TimerWindow() const override { return nullptr; }
+  void TimerMessage(UINT_PTR id) override { m_messages.push_back({id, GetTickCount()}); }
+
+ private:
+  std::vector<Message> m_messages;
+};
 
 class TimerQueueTest : public ::testing::Test {
  protected:
@@ -110,7 +136,7 @@ TEST_F(TimerQueueTest, TimersDueTogetherFireInTheOrderTheyWereStarted) {
 }
 
 std::vector<Message> g_callbacks;
-CWnd* g_pCallbackWindow = nullptr;
+RecordingWindow* g_pCallbackWindow = nullptr;
 
 void RecordCallback(HWND /*hWnd*/, UINT /*message*/, UINT_PTR idEvent, TickCount time) {
   g_callbacks.push_back({idEvent, time});

@@ -1,12 +1,9 @@
 #include "platform/win_app.h"
 
-#include <QApplication>
-#include <QStyleFactory>
 #include <filesystem>
 
-#include "platform/qt/help_window.h"
-#include "platform/qt/timer_waker.h"
-#include "platform/qt/window_handle.h"
+#include "platform/backend.h"
+#include "platform/framework_events.h"
 #include "platform/resource_module.h"
 #include "platform/timer_queue.h"
 #include "platform/wnd.h"
@@ -14,6 +11,20 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
+
+// Wakes the backend whenever the earliest timer of the queue may have changed.
+class TimerWakeUps final : public TimerQueue::ScheduleListener {
+ public:
+  explicit TimerWakeUps(TimerQueue& queue) : m_queue(queue) { m_queue.SetScheduleListener(this); }
+  ~TimerWakeUps() { m_queue.SetScheduleListener(nullptr); }
+  TimerWakeUps(const TimerWakeUps&) = delete;
+  TimerWakeUps& operator=(const TimerWakeUps&) = delete;
+
+  void ScheduleChanged() override { backend::WakeAt(m_queue.NextWake()); }
+
+ private:
+  TimerQueue& m_queue;
+};
 
 }  // namespace
 
@@ -33,9 +44,7 @@ void CWinApp::OnHelp() {
   if (!help) {
     return;
   }
-  QWidget* owner = m_pMainWnd && m_pMainWnd->m_hWnd ? m_pMainWnd->m_hWnd->Widget() : nullptr;
-  ShowHelpWindow(QString::fromStdString(m_pszAppName) + QStringLiteral(" のヘルプ"),
-                 QString::fromUtf8(help), owner);
+  backend::ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszAppName + " のヘルプ", help);
 }
 
 CWinApp* AfxGetApp() {
@@ -46,23 +55,23 @@ void AfxWinInit(const char* executablePath) {
   if (g_pApp) {
     g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();
   }
-  // One look on every desktop, whatever style the session would pick.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  ConnectBackend();
+  backend::Prepare();
 }
 
 int AfxWinMain(int argc, char** argv) {
-  // On X11, Qt hands each repaint to the server through shared memory and waits for the server's
-  // completion event, which wakes the program twice more for every lamp that changes. The window
-  // is small enough to be sent over the socket as it is painted. A user's own choice stands.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-    qputenv("QT_XCB_NO_MITSHM", "1");
-  }
-  QApplication application(argc, argv);
+  ConnectBackend();
+  backend::Start(argc, argv);
   AfxWinInit(argc > 0 ? argv[0] : "");
-  TimerWaker waker(TimerQueue::Current());
-  CWinApp* app = AfxGetApp();
-  if (app && app->InitInstance()) {
-    QApplication::exec();
+  int status = 0;
+  {
+    const TimerWakeUps wakeUps(TimerQueue::Current());
+    CWinApp* app = AfxGetApp();
+    if (app && app->InitInstance()) {
+      backend::RunEventLoop();
+    }
+    status = app ? app->ExitInstance() : 0;
   }
-  return app ? app->ExitInstance() : 0;
+  backend::Finish();
+  return status;
 }

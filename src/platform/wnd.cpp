@@ -1,14 +1,68 @@
 #include "platform/wnd.h"
 
-#include <QWidget>
+#include <unordered_map>
 
-#include "platform/qt/dialog_handle.h"
-#include "platform/qt/window_handle.h"
+#include "platform/backend.h"
+#include "platform/framework_events.h"
 #include "platform/timer_queue.h"
+#include "platform/win_app.h"
+
+namespace {
+
+// The object attached to each window of the platform that has one.
+std::unordered_map<HWND, CWnd*>& AttachedObjects() {
+  static std::unordered_map<HWND, CWnd*> objects;
+  return objects;
+}
+
+// Help is the application's, wherever F1 is pressed: it goes to the main window to route.
+void SendHelpCommand() {
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd) {
+    app->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+  }
+}
+
+}  // namespace
+
+LRESULT FrameworkEvents::Deliver(HWND window, std::uint32_t message, std::uintptr_t wParam,
+                                 std::intptr_t lParam) {
+  CWnd* object = CWnd::FromHandle(window);
+  return object ? object->WindowProc(message, wParam, lParam)
+                : backend::Default(window, message, wParam, lParam);
+}
+
+void FrameworkEvents::WindowGone(HWND window) {
+  if (CWnd* object = CWnd::FromHandle(window)) {
+    object->Detach();
+  }
+}
+
+void FrameworkEvents::TimersDue() {
+  TimerQueue::Current().DeliverDue();
+}
+
+void ConnectBackend() {
+  static FrameworkEvents events;
+  static const bool connected = [] {
+    backend::Connect(events);
+    return true;
+  }();
+  static_cast<void>(connected);
+}
 
 CWnd::~CWnd() {
   TimerQueue::Current().KillAll(*this);
   Detach();
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+  const auto found = AttachedObjects().find(hWnd);
+  return found == AttachedObjects().end() ? nullptr : found->second;
+}
+
+void CWnd::TimerMessage(UINT_PTR nIDEvent) {
+  SendMessage(WM_TIMER, nIDEvent, 0);
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
@@ -20,8 +74,7 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
 }
 
 HWND CWnd::GetDlgItem(int nID) const {
-  const auto* dialog = dynamic_cast<const DialogHandle*>(m_hWnd);
-  return dialog ? dialog->Child(nID) : nullptr;
+  return m_hWnd ? backend::Child(m_hWnd, nID) : nullptr;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
@@ -36,8 +89,8 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
   if (!m_hWnd) {
     return FALSE;
   }
-  const BOOL wasDisabled = !m_hWnd->Widget()->isEnabled();
-  m_hWnd->Widget()->setEnabled(bEnable);
+  const BOOL wasDisabled = !backend::IsEnabled(m_hWnd);
+  backend::Enable(m_hWnd, bEnable);
   return wasDisabled;
 }
 
@@ -45,8 +98,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
   if (!m_hWnd) {
     return FALSE;
   }
-  const BOOL wasVisible = !m_hWnd->Widget()->isHidden();
-  m_hWnd->Widget()->setVisible(nCmdShow != SW_HIDE);
+  const BOOL wasVisible = backend::IsShown(m_hWnd);
+  backend::Show(m_hWnd, nCmdShow != SW_HIDE);
   return wasVisible;
 }
 
@@ -67,17 +120,17 @@ BOOL CWnd::DestroyWindow() {
     return FALSE;
   }
   TimerQueue::Current().KillAll(*this);
-  m_hWnd->Destroy();
+  backend::Destroy(m_hWnd);
   return TRUE;
 }
 
 BOOL CWnd::IsIconic() const {
-  return m_hWnd && m_hWnd->Widget()->isMinimized();
+  return m_hWnd && backend::IsMinimised(m_hWnd);
 }
 
 void CWnd::GetClientRect(RECT* lpRect) const {
-  const QRect rect = m_hWnd ? m_hWnd->Widget()->rect() : QRect();
-  *lpRect = {0, 0, rect.width(), rect.height()};
+  const backend::Size size = m_hWnd ? backend::ClientSize(m_hWnd) : backend::Size{0, 0};
+  *lpRect = {0, 0, size.width, size.height};
 }
 
 void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
@@ -85,17 +138,18 @@ void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return m_hWnd ? m_hWnd->Send(message, wParam, lParam) : WindowProc(message, wParam, lParam);
+  return m_hWnd ? ::SendMessage(m_hWnd, message, wParam, lParam)
+                : WindowProc(message, wParam, lParam);
 }
 
 void CWnd::Attach(HWND hWnd) {
   m_hWnd = hWnd;
-  hWnd->SetAttached(this);
+  AttachedObjects()[hWnd] = this;
 }
 
 void CWnd::Detach() {
   if (m_hWnd) {
-    m_hWnd->SetAttached(nullptr);
+    AttachedObjects().erase(m_hWnd);
     m_hWnd = nullptr;
   }
 }
@@ -110,7 +164,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return m_hWnd ? m_hWnd->Procedure(message, wParam, lParam) : 0;
+  if (message == WM_HELP) {
+    SendHelpCommand();
+    return TRUE;
+  }
+  return m_hWnd ? backend::Default(m_hWnd, message, wParam, lParam) : 0;
 }
 
 LRESULT CWnd::Default() {
@@ -118,21 +176,21 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return hWnd ? hWnd->Send(message, wParam, lParam) : 0;
+  return hWnd ? FrameworkEvents().Deliver(hWnd, message, wParam, lParam) : 0;
 }
 
 std::string GetWindowText(HWND hWnd) {
-  return hWnd ? hWnd->Text() : std::string();
+  return hWnd ? backend::Text(hWnd) : std::string();
 }
 
 void SetWindowText(HWND hWnd, const std::string& text) {
   if (hWnd) {
-    hWnd->SetText(text);
+    backend::SetText(hWnd, text);
   }
 }
 
 void SetFocus(HWND hWnd) {
   if (hWnd) {
-    hWnd->Widget()->setFocus(Qt::OtherFocusReason);
+    backend::Focus(hWnd);
   }
 }

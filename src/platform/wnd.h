@@ -7,9 +7,10 @@
 
 #include "platform/message_map.h"
 #include "platform/paint_dc.h"
+#include "platform/timer_queue.h"
 #include "platform/types.h"
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public TimerTarget {
  public:
   CWnd() = default;
   CWnd(const CWnd&) = delete;
@@ -18,6 +19,8 @@ class CWnd : public CCmdTarget {
   ~CWnd() override;
 
   HWND GetSafeHwnd() const { return m_hWnd; }
+  // The attached object of a window of the platform; nullptr for a window without one.
+  static CWnd* FromHandle(HWND hWnd);
 
   virtual UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
   virtual BOOL KillTimer(UINT_PTR nIDEvent);
@@ -50,8 +53,12 @@ class CWnd : public CCmdTarget {
 
   HWND m_hWnd = nullptr;
 
+  // The timers' way to this window: a callback is given m_hWnd, an expiry without one WM_TIMER.
+  HWND TimerWindow() const override { return m_hWnd; }
+  void TimerMessage(UINT_PTR nIDEvent) override;
+
  protected:
-  friend struct HWND__;
+  friend class FrameworkEvents;
 
   // Routes the message; what no row takes goes to DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -63,7 +70,8 @@ class CWnd : public CCmdTarget {
   Message m_currentMessage{};
 };
 
-// Operations on a window or control of the platform by its handle; a null handle does nothing.
+// Operations on a window or control of the platform by its handle; a null handle does nothing. A
+// message goes to the window's attached object, else to the window's default processing.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 std::string GetWindowText(HWND hWnd);
 void SetWindowText(HWND hWnd, const std::string& text);

@@ -23,6 +23,9 @@ inline constexpr UINT ID_SYSCMD_ABOUT = 0x0010;
 inline constexpr WORD ID_PROGRAM_EXIT = 32771;
 inline constexpr WORD ID_PROGRAM_MANUAL_TEMPO = 32772;
 
+// The id of a control that the program never addresses.
+inline constexpr int IDC_STATIC = -1;
+
 // The main window's controls.
 inline constexpr int IDC_TEMPO = 1001;
 inline constexpr int IDC_TIME_LABEL = 1002;

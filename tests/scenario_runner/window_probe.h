@@ -10,6 +10,8 @@
 #include "platform/timer_queue.h"
 #include "platform/types.h"
 
+class CWnd;
+
 // The application's main window object while the program runs.
 CWnd* MainWindowObject();
 

@@ -4,9 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <cstdlib>
 
-#include "platform/icon.h"
 #include "platform/messages.h"
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_widget.h"
@@ -64,18 +62,17 @@ std::unique_ptr<HWND__> CreateProgress(const DialogItem& item, QWidget* client, 
   return std::make_unique<ProgressHandle>(bar, item.id, item.style, dialog);
 }
 
-// An icon control names its icon as "#id" and takes the icon's size.
-void ShowIcon(QLabel* label, const char* name) {
-  const int iconSize = GetSystemMetrics(SM_CXICON);
-  const bool ordinal = name && name[0] == '#';
-  if (HICON icon = ordinal ? LoadIcon(static_cast<UINT>(std::atoi(name + 1))) : nullptr) {
-    label->setPixmap(icon->icon.pixmap(iconSize, iconSize));
+// An icon control takes the icon's size, also when its icon does not read.
+void ShowIcon(QLabel* label, backend::Bytes ico) {
+  const QIcon icon = IconFromIco(ico);
+  if (!icon.isNull()) {
+    label->setPixmap(icon.pixmap(kIconSize, kIconSize));
   }
-  label->setFixedSize(iconSize, iconSize);
+  label->setFixedSize(kIconSize, kIconSize);
 }
 
-std::unique_ptr<HWND__> CreateWidget(const DialogItem& item, QWidget* client, HWND dialog,
-                                     DialogWidget& dialogWidget) {
+std::unique_ptr<HWND__> CreateWidget(const DialogItem& item, backend::Bytes icon, QWidget* client,
+                                     HWND dialog, DialogWidget& dialogWidget) {
   switch (item.controlClass) {
     case ControlClass::kButton:
       return CreateButton(item, client, dialog);
@@ -90,7 +87,7 @@ std::unique_ptr<HWND__> CreateWidget(const DialogItem& item, QWidget* client, HW
   }
   auto* label = new QLabel(client);
   if ((item.style & SS_TYPEMASK) == SS_ICON) {
-    ShowIcon(label, item.text);
+    ShowIcon(label, icon);
   } else {
     label->setText(QString::fromUtf8(item.text));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,9 +129,10 @@ void ShowReadOnly(QWidget* edit, bool readOnly) {
   edit->setPalette(palette);
 }
 
-std::unique_ptr<HWND__> CreateControl(const DialogItem& item, QWidget* client, HWND dialog,
-                                      DialogWidget& dialogWidget, const DialogUnits& units) {
-  std::unique_ptr<HWND__> control = CreateWidget(item, client, dialog, dialogWidget);
+std::unique_ptr<HWND__> CreateControl(const DialogItem& item, backend::Bytes icon, QWidget* client,
+                                      HWND dialog, DialogWidget& dialogWidget,
+                                      const DialogUnits& units) {
+  std::unique_ptr<HWND__> control = CreateWidget(item, icon, client, dialog, dialogWidget);
   QWidget* widget = control->Widget();
   widget->setFocusPolicy(FocusPolicyOf(item));
   Place(widget, item, units);

@@ -14,7 +14,6 @@
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/system_menu.h"
-#include "platform/resource_module.h"
 #include "platform/styles.h"
 
 namespace {
@@ -34,9 +33,10 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
 
 }  // namespace
 
-DialogHandle::DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner)
-    : HWND__(new DialogWidget(this, owner), static_cast<int>(dialogTemplate.id),
-             dialogTemplate.style, nullptr) {
+DialogHandle::DialogHandle(const backend::DialogResources& resources, QWidget* owner)
+    : HWND__(new DialogWidget(this, owner), static_cast<int>(resources.dialog.id),
+             resources.dialog.style, nullptr) {
+  const DialogTemplate& dialogTemplate = resources.dialog;
   DialogWidget& dialog = Dialog();
   dialog.setWindowFlags(FlagsOf(dialogTemplate));
   dialog.setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
@@ -52,8 +52,8 @@ DialogHandle::DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner)
     m_hSystemMenu = std::make_unique<HMENU__>(HMENU__{*m_systemMenu});
     dialog.SetSystemMenu(m_systemMenu);
   }
-  if (dialogTemplate.menuId != 0) {
-    QMenuBar* bar = BuildMenuBar(AfxFindMenuTemplate(dialogTemplate.menuId), this, &dialog);
+  if (resources.menu) {
+    QMenuBar* bar = BuildMenuBar(*resources.menu, this, &dialog);
     if (m_systemMenu) {
       bar->setCornerWidget(m_systemMenu->CreateOpenButton(bar), Qt::TopLeftCorner);
     }
@@ -64,7 +64,7 @@ DialogHandle::DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner)
   const DialogUnits units(dialog.font());
   client->setFixedSize(units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
   layout->addWidget(client);
-  BuildControls(dialogTemplate, client);
+  BuildControls(resources, client);
 }
 
 DialogHandle::~DialogHandle() {
@@ -77,10 +77,14 @@ DialogWidget& DialogHandle::Dialog() const {
   return *static_cast<DialogWidget*>(Widget());
 }
 
-void DialogHandle::BuildControls(const DialogTemplate& dialogTemplate, QWidget* client) {
+void DialogHandle::BuildControls(const backend::DialogResources& resources, QWidget* client) {
+  const DialogTemplate& dialogTemplate = resources.dialog;
   const DialogUnits units(Dialog().font());
-  for (const DialogItem& item : dialogTemplate.items) {
-    m_children.push_back(CreateControl(item, client, this, Dialog(), units));
+  for (std::size_t i = 0; i < dialogTemplate.items.size(); ++i) {
+    const DialogItem& item = dialogTemplate.items[i];
+    const backend::Bytes icon =
+        i < resources.itemIcons.size() ? resources.itemIcons[i] : backend::Bytes();
+    m_children.push_back(CreateControl(item, icon, client, this, Dialog(), units));
     Dialog().Tabs().Add(m_children.back()->Widget(), (item.style & WS_TABSTOP) != 0);
   }
   JoinRadioGroups();

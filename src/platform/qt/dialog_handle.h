@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/dialog_template.h"
+#include "platform/backend.h"
 #include "platform/qt/window_handle.h"
 
 class DialogWidget;
@@ -14,7 +14,7 @@ class SystemMenu;
 
 class DialogHandle : public HWND__ {
  public:
-  DialogHandle(const DialogTemplate& dialogTemplate, QWidget* owner);
+  DialogHandle(const backend::DialogResources& resources, QWidget* owner);
   ~DialogHandle() override;
 
   HWND Child(int id) const;
@@ -35,7 +35,7 @@ class DialogHandle : public HWND__ {
   void EndModal(INT_PTR result);
 
  private:
-  void BuildControls(const DialogTemplate& dialogTemplate, QWidget* client);
+  void BuildControls(const backend::DialogResources& resources, QWidget* client);
   void JoinRadioGroups();
   void CentreOnOwnerOrScreen();
 

@@ -7,8 +7,6 @@
 #include "platform/messages.h"
 #include "platform/qt/system_menu.h"
 #include "platform/qt/window_handle.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
 
 DialogWidget::DialogWidget(HWND hWnd, QWidget* parent) : QDialog(parent), m_hWnd(hWnd) {
   AddShortcut(QKeySequence(Qt::Key_F1), &DialogWidget::SendHelp);
@@ -63,10 +61,7 @@ bool DialogWidget::focusNextPrevChild(bool next) {
 }
 
 void DialogWidget::SendHelp() {
-  // Help is the application's, wherever F1 is pressed: it goes to the main window to route.
-  if (CWnd* mainWnd = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr) {
-    mainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
-  }
+  m_hWnd->Send(WM_HELP, 0, 0);
 }
 
 void DialogWidget::OpenSystemMenu() {

@@ -1,8 +1,9 @@
 #pragma once
 // The Qt dialog behind a dialog window. It turns what Qt does on its own into the messages the
 // program routes: Escape into IDCANCEL, the close box into the close system command, Enter and
-// Escape in a combo box's text field into the dialog's keys, and the platform's own keys (F1,
-// Alt+Space, Alt+F4) into their commands. Tab moves the focus in the dialog's own tab order.
+// Escape in a combo box's text field into the dialog's keys, and the platform's own keys into
+// their messages (F1 into WM_HELP, Alt+Space into the window menu, Alt+F4 into closing). Tab moves
+// the focus in the dialog's own tab order.
 
 #include <QDialog>
 

@@ -1,8 +1,10 @@
 #pragma once
-// What an HICON and an HDC point to.
+// What an HICON and an HDC point to, and icons read from ICO files.
 
 #include <QIcon>
 #include <QPainter>
+
+#include "platform/backend.h"
 
 struct HICON__ {
   QIcon icon;
@@ -11,3 +13,9 @@ struct HICON__ {
 struct HDC__ {
   QPainter painter;
 };
+
+// The size the platform draws icons at.
+inline constexpr int kIconSize = 32;
+
+// Every image of the ICO file, so that each size has its own drawing; a null icon when none reads.
+QIcon IconFromIco(backend::Bytes ico);

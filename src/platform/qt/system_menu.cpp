@@ -2,7 +2,6 @@
 
 #include <QStyle>
 
-#include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/qt/window_handle.h"
 
@@ -60,17 +59,4 @@ void SystemMenu::UpdateEntries() {
   const bool minimised = m_window->isMinimized();
   m_restore->setEnabled(minimised);
   m_minimise->setEnabled(!minimised);
-}
-
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
-  if (!m_hMenu) {
-    return FALSE;
-  }
-  if (nFlags & MF_SEPARATOR) {
-    m_hMenu->menu.AppendSeparator();
-  } else {
-    m_hMenu->menu.AppendCommand(static_cast<UINT>(nIDNewItem),
-                                QString::fromUtf8(lpszNewItem ? lpszNewItem : ""));
-  }
-  return TRUE;
 }

@@ -1,20 +1,21 @@
 #include "platform/qt/window_handle.h"
 
 #include "platform/messages.h"
-#include "platform/wnd.h"
+#include "platform/qt/connected_events.h"
 
 HWND__::HWND__(QWidget* widget, int id, DWORD style, HWND parent)
     : m_widget(widget), m_id(id), m_style(style), m_parent(parent) {}
 
 HWND__::~HWND__() {
-  if (m_attached) {
-    m_attached->Detach();
+  if (backend::Events* events = ConnectedEvents()) {
+    events->WindowGone(this);
   }
 }
 
 LRESULT HWND__::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-  return m_attached ? m_attached->WindowProc(message, wParam, lParam)
-                    : Procedure(message, wParam, lParam);
+  backend::Events* events = ConnectedEvents();
+  return events ? events->Deliver(this, message, wParam, lParam)
+                : Procedure(message, wParam, lParam);
 }
 
 LRESULT HWND__::Procedure(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {

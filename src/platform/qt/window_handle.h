@@ -1,15 +1,14 @@
 #pragma once
 // What an HWND points to: one widget of a dialog with the platform's knowledge of it, its control
-// id and style, the CWnd object attached to it, and the handling of the requests its class
-// answers. A control's notifications go to the window that contains it.
+// id and style, and the handling of the requests its class answers. A message to it goes to the
+// framework, which routes it or hands it back to the class; a control's notifications go to the
+// window that contains it.
 
 #include <QPointer>
 #include <QWidget>
 #include <string>
 
 #include "platform/types.h"
-
-class CWnd;
 
 struct HWND__ {
   HWND__(QWidget* widget, int id, DWORD style, HWND parent);
@@ -21,10 +20,7 @@ struct HWND__ {
   int Id() const { return m_id; }
   DWORD Style() const { return m_style; }
   HWND Parent() const { return m_parent; }
-  CWnd* Attached() const { return m_attached; }
-  void SetAttached(CWnd* wnd) { m_attached = wnd; }
-
-  // A message sent to this window: the attached object routes it, else the class handles it.
+  // A message sent to this window: the framework routes it, else the class handles it.
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
   // The class's own handling of a message, where nothing routed it.
   virtual LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam);
@@ -43,5 +39,4 @@ struct HWND__ {
   int m_id;
   DWORD m_style;
   HWND m_parent;
-  CWnd* m_attached = nullptr;
 };
