@@ -123,7 +123,7 @@ BOOL CDialog::RouteMessage(Message& message) {
       ON_COMMAND(IDOK, &CDialog::OnOK),
       ON_COMMAND(IDCANCEL, &CDialog::OnCancel),
   };
-  if (RouteThrough(*this, kRoutes, message)) {
+  if (RouteRows(*this, kRoutes, message)) {
     return TRUE;
   }
   // Commands that the dialog leaves go on to the application; notifications from controls do not.

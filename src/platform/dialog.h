@@ -23,6 +23,9 @@ class CDialog : public CWnd {
   // FALSE: values to the controls; TRUE: controls to the values, FALSE if one was refused.
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
+  // OK and Cancel; the commands the dialog leaves go on to the application.
+  BOOL RouteMessage(Message& message) override;
+
  protected:
   // Fills the controls from the initialisation list and refreshes them; TRUE asks the platform
   // to put the focus on the first tab stop, FALSE says the dialog has placed it.
@@ -31,7 +34,6 @@ class CDialog : public CWnd {
   virtual void OnCancel();
   virtual void DoDataExchange(CDataExchange* pDX);
 
-  BOOL RouteMessage(Message& message) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

@@ -12,7 +12,7 @@ BOOL CTapTempoApp::RouteMessage(Message& message) {
   static const MessageRoute<CTapTempoApp> kRoutes[] = {
       ON_COMMAND(ID_HELP, &CTapTempoApp::OnHelp),
   };
-  return RouteThrough(*this, kRoutes, message);
+  return RouteThrough<CWinApp>(*this, kRoutes, message);
 }
 
 BOOL CTapTempoApp::InitInstance() {

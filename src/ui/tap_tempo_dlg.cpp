@@ -29,15 +29,12 @@ BOOL CTapTempoDlg::RouteMessage(Message& message) {
       ON_COMMAND(ID_PROGRAM_EXIT, &CTapTempoDlg::OnExit),
       ON_TIMER(&CTapTempoDlg::OnTimer),
       ON_SELCHANGE(IDC_TIME_SIGNATURE, &CTapTempoDlg::OnTimeSignatureChanged),
-      ON_CLICKED(IDC_LAMP1, &CTapTempoDlg::OnLampClicked),
-      ON_CLICKED(IDC_LAMP2, &CTapTempoDlg::OnLampClicked),
-      ON_CLICKED(IDC_LAMP3, &CTapTempoDlg::OnLampClicked),
-      ON_CLICKED(IDC_LAMP4, &CTapTempoDlg::OnLampClicked),
+      ON_CLICKED_RANGE(IDC_LAMP1, IDC_LAMP4, &CTapTempoDlg::OnLampClicked),
       ON_CLICKED(IDC_RESYNC, &CTapTempoDlg::OnResync),
       ON_COMMAND(ID_PROGRAM_MANUAL_TEMPO, &CTapTempoDlg::OnManualTempo),
       ON_CLICKED(IDC_SET_TEMPO, &CTapTempoDlg::OnSetTempo),
   };
-  return RouteThrough(*this, kRoutes, message) || CDialog::RouteMessage(message);
+  return RouteThrough<CDialog>(*this, kRoutes, message);
 }
 
 void CTapTempoDlg::DoDataExchange(CDataExchange* pDX) {
