@@ -9,7 +9,7 @@
 #include "beat/beat_indicator.h"
 #include "grid_fit.h"
 #include "main_window.h"
-#include "platform/window_ids.h"
+#include "measure/window_ids.h"
 #include "probes.h"
 
 namespace {

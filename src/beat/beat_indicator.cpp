@@ -1,8 +1,8 @@
 #include "beat/beat_indicator.h"
 
 #include "measure/beat_interval.h"
+#include "measure/window_ids.h"
 #include "platform/messages.h"
-#include "platform/window_ids.h"
 #include "platform/wnd.h"
 
 std::int32_t CBeatIndicator::BeatPeriod(std::int32_t tempo) {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "measure/testing/recording_window.h"
+#include "measure/window_ids.h"
 #include "platform/messages.h"
-#include "platform/testing/recording_window.h"
 #include "platform/virtual_time.h"
-#include "platform/window_ids.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "measure/tap_measurer.h"
-#include "platform/testing/recording_window.h"
+#include "measure/testing/recording_window.h"
 #include "platform/tick_count.h"
 #include "platform/virtual_time.h"
 

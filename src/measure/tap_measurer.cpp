@@ -3,8 +3,8 @@
 #include "measure/beat_interval.h"
 #include "measure/clock_timer_proc.h"
 #include "measure/number_conversion.h"
+#include "measure/window_ids.h"
 #include "platform/messages.h"
-#include "platform/window_ids.h"
 #include "platform/wnd.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "measure/clock_timer_proc.h"
-#include "platform/testing/recording_window.h"
+#include "measure/testing/recording_window.h"
+#include "measure/window_ids.h"
 #include "platform/virtual_time.h"
-#include "platform/window_ids.h"
 
 namespace {
 

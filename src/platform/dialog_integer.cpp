@@ -4,13 +4,12 @@
 #include <cstddef>
 #include <limits>
 
+#include "platform/utf8.h"
+
 namespace {
 
 constexpr std::size_t kCharactersConsidered = 31;
 
-bool IsContinuationByte(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }

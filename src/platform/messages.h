@@ -29,6 +29,8 @@ inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
+// The lowest four bits of a system command are the system's own: commands compare under the mask.
+inline constexpr UINT SC_COMMAND_MASK = 0xFFF0;
 
 // Requests to controls.
 inline constexpr UINT BM_GETCHECK = 0x00F0;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/utf8.h"
+
 namespace {
 
 const ResourceModule* g_pModule = nullptr;
@@ -31,10 +33,6 @@ const Resource& FindRequired(std::span<const Resource> resources, UINT id, const
   }
   std::fprintf(stderr, "The program names %s %u, which its resources do not hold.\n", kind, id);
   std::abort();
-}
-
-bool IsContinuationByte(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 }  // namespace

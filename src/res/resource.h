@@ -1,9 +1,9 @@
 #pragma once
 // Ids of the program's resources: dialogs, menus and their commands, and the main window's
-// controls. The ids that the tempo core sets directly come from the platform's window ids.
+// controls. The ids that the tempo core sets directly come from its own window ids.
 
+#include "measure/window_ids.h"
 #include "platform/types.h"
-#include "platform/window_ids.h"
 
 // Dialogs, menus and icons.
 inline constexpr UINT IDD_ABOUTBOX = 100;

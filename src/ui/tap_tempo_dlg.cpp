@@ -12,7 +12,6 @@ namespace {
 
 // A string of the string table, as the buffers of the desktop platform hold it.
 constexpr int kStringBufferSize = 256;
-constexpr UINT kSystemCommandMask = 0xFFF0;
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void CTapTempoDlg::AppendAboutEntry() {
 }
 
 void CTapTempoDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
-  if ((nID & kSystemCommandMask) == ID_SYSCMD_ABOUT) {
+  if ((nID & SC_COMMAND_MASK) == ID_SYSCMD_ABOUT) {
     CAboutBox dlgAbout;
     dlgAbout.DoModal();
   } else {

@@ -12,9 +12,9 @@
 
 #include <unistd.h>
 
+#include "measure/window_ids.h"
 #include "platform/qt/control_handles.h"
 #include "platform/win_app.h"
-#include "platform/window_ids.h"
 #include "platform/wnd.h"
 #include "window_probe.h"
 

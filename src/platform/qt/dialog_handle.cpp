@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr UINT kSystemCommandMask = 0xFFF0;
-
 Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (dialogTemplate.style & WS_SYSMENU) {
@@ -141,7 +139,7 @@ HWND DialogHandle::ChildWithWidget(const QWidget* widget) const {
 LRESULT DialogHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
-      switch (wParam & kSystemCommandMask) {
+      switch (wParam & SC_COMMAND_MASK) {
         case SC_CLOSE:
           Send(WM_CLOSE, 0, 0);
           break;

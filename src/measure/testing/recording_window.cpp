@@ -1,10 +1,10 @@
-#include "platform/testing/recording_window.h"
+#include "measure/testing/recording_window.h"
 
 #include <utility>
 
+#include "measure/window_ids.h"
 #include "platform/messages.h"
 #include "platform/tick_count.h"
-#include "platform/window_ids.h"
 
 UINT_PTR RecordingWindow::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
   m_calls.push_back("SetTimer(" + std::to_string(nIDEvent) + ", " + std::to_string(nElapse) + ")");
