@@ -41,6 +41,7 @@ inline constexpr UINT CB_ADDSTRING = 0x0143;
 inline constexpr UINT CB_GETCURSEL = 0x0147;
 inline constexpr UINT CB_SETCURSEL = 0x014E;
 inline constexpr UINT PBM_SETPOS = WM_USER + 2;  // the position, a signed 32-bit value in wParam
+inline constexpr UINT PBM_GETPOS = WM_USER + 8;  // the position last set, outside the range too
 inline constexpr LRESULT CB_ERR = -1;
 
 // WM_SETICON's wParam.

@@ -189,6 +189,14 @@ void SetWindowText(HWND hWnd, const std::string& text) {
   }
 }
 
+BOOL IsWindowEnabled(HWND hWnd) {
+  return hWnd && backend::IsEnabled(hWnd);
+}
+
+BOOL IsWindowVisible(HWND hWnd) {
+  return hWnd && backend::IsShown(hWnd);
+}
+
 void SetFocus(HWND hWnd) {
   if (hWnd) {
     backend::Focus(hWnd);

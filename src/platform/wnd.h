@@ -76,3 +76,6 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 std::string GetWindowText(HWND hWnd);
 void SetWindowText(HWND hWnd, const std::string& text);
 void SetFocus(HWND hWnd);
+BOOL IsWindowEnabled(HWND hWnd);
+// Not hidden itself; a window inside a hidden one counts as visible.
+BOOL IsWindowVisible(HWND hWnd);

@@ -45,12 +45,12 @@ Result WithControl(const Words& words, const std::function<Result(HWND)>& check)
   return control ? check(control) : Result(error);
 }
 
-Result ExpectFlag(const Words& words, const std::function<bool(QWidget*)>& flag) {
+Result ExpectFlag(const Words& words, const std::function<bool(HWND)>& flag) {
   if (words[2] != "0" && words[2] != "1") {
     return "expected 0 or 1, not " + words[2];
   }
-  return WithControl(
-      words, [&](HWND control) { return Mismatch(words[2], flag(control->Widget()) ? "1" : "0"); });
+  return WithControl(words,
+                     [&](HWND control) { return Mismatch(words[2], flag(control) ? "1" : "0"); });
 }
 
 Result ExpectText(const Words& words, ExpectState&) {
@@ -63,35 +63,35 @@ Result ExpectLamps(const Words& words, ExpectState&) {
   std::string lamps;
   for (int id = IDC_LAMP1; id < IDC_LAMP1 + kLampCount; ++id) {
     std::string error;
-    auto* lamp = dynamic_cast<ButtonHandle*>(FindControl(id, error));
+    HWND lamp = FindControl(id, error);
     if (!lamp) {
-      return error.empty() ? "control " + std::to_string(id) + " is no lamp" : error;
+      return error;
     }
-    lamps += lamp->IsChecked() ? '1' : '0';
+    lamps += SendMessage(lamp, BM_GETCHECK) == BST_CHECKED ? '1' : '0';
   }
   return Mismatch(words[1], lamps);
 }
 
 Result ExpectMeter(const Words& words, ExpectState&) {
   std::string error;
-  auto* meter = dynamic_cast<ProgressHandle*>(FindControl(IDC_RELIABILITY, error));
+  HWND meter = FindControl(IDC_RELIABILITY, error);
   if (!meter) {
     return error;
   }
-  return Mismatch(words[1], std::to_string(meter->Position()));
+  return Mismatch(words[1], std::to_string(SendMessage(meter, PBM_GETPOS)));
 }
 
 Result ExpectEnabled(const Words& words, ExpectState&) {
-  return ExpectFlag(words, [](QWidget* widget) { return widget->isEnabled(); });
+  return ExpectFlag(words, [](HWND control) { return IsWindowEnabled(control); });
 }
 
 Result ExpectVisible(const Words& words, ExpectState&) {
-  return ExpectFlag(words, [](QWidget* widget) { return widget->isVisible(); });
+  return ExpectFlag(words, [](HWND control) { return IsWindowVisible(control); });
 }
 
 Result ExpectReadOnly(const Words& words, ExpectState&) {
-  return ExpectFlag(words, [](QWidget* widget) {
-    auto* edit = qobject_cast<QLineEdit*>(widget);
+  return ExpectFlag(words, [](HWND control) {
+    auto* edit = qobject_cast<QLineEdit*>(control->Widget());
     return edit && edit->isReadOnly();
   });
 }
@@ -117,11 +117,8 @@ Result ExpectSelected(const Words& words, ExpectState&) {
 
 Result ExpectCombo(const Words& words, ExpectState&) {
   return WithControl(words, [&](HWND control) -> Result {
-    auto* combo = qobject_cast<QComboBox*>(control->Widget());
-    if (!combo) {
-      return std::string("the control is no combo box");
-    }
-    return Mismatch("item " + words[2], "item " + std::to_string(combo->currentIndex()));
+    return Mismatch("item " + words[2],
+                    "item " + std::to_string(SendMessage(control, CB_GETCURSEL)));
   });
 }
 

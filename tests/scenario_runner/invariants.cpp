@@ -18,8 +18,7 @@ constexpr int kNumberBoxes[] = {IDC_BEATS,     IDC_TEMPO,    IDC_TIME,
 int LitLamps(DialogHandle& window) {
   int lit = 0;
   for (int id = IDC_LAMP1; id < IDC_LAMP1 + kLampCount; ++id) {
-    auto* lamp = dynamic_cast<ButtonHandle*>(window.Child(id));
-    lit += lamp && lamp->IsChecked() ? 1 : 0;
+    lit += SendMessage(window.Child(id), BM_GETCHECK) == BST_CHECKED ? 1 : 0;
   }
   return lit;
 }

@@ -161,6 +161,9 @@ ProgressHandle::ProgressHandle(QProgressBar* bar, int id, DWORD style, HWND pare
     : HWND__(bar, id, style, parent) {}
 
 LRESULT ProgressHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == PBM_GETPOS) {
+    return m_position;
+  }
   if (message != PBM_SETPOS) {
     return HWND__::Procedure(message, wParam, lParam);
   }

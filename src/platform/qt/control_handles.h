@@ -72,9 +72,9 @@ class ComboHandle : public HWND__ {
 class ProgressHandle : public HWND__ {
  public:
   ProgressHandle(QProgressBar* bar, int id, DWORD style, HWND parent);
+  // PBM_GETPOS answers the position last given, which may lie outside the range that the bar
+  // shows.
   LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // The position last given, which may lie outside the range that the bar shows.
-  std::int32_t Position() const { return m_position; }
 
  private:
   std::int32_t m_position = 0;
