@@ -78,7 +78,7 @@ void WakeAt(std::optional<std::chrono::nanoseconds> moment);
 // Dialogs, built from their resources with one child window per template item, in template
 // order. RunModal shows the dialog centred on its owner (or its screen) and runs it until
 // EndModal; at once if EndModal came first.
-Window CreateDialog(const DialogResources& resources, Window owner);
+Window OpenDialog(const DialogResources& resources, Window owner);
 void DestroyDialog(Window dialog);
 Window Child(Window dialog, int id);
 void FocusFirstTabStop(Window dialog);

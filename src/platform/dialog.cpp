@@ -36,7 +36,7 @@ INT_PTR CDialog::DoModal() {
       dialogTemplate,
       dialogTemplate.menuId != 0 ? &AfxFindMenuTemplate(dialogTemplate.menuId) : nullptr, icons};
   CWnd* owner = OwnerWindow();
-  HWND window = backend::CreateDialog(resources, owner ? owner->m_hWnd : nullptr);
+  HWND window = backend::OpenDialog(resources, owner ? owner->m_hWnd : nullptr);
   Attach(window);
   if (OnInitDialog()) {
     backend::FocusFirstTabStop(window);

@@ -12,7 +12,7 @@ void Prepare() {}
 void RunEventLoop() {}
 void WakeAt(std::optional<std::chrono::nanoseconds> /*moment*/) {}
 
-Window CreateDialog(const DialogResources& /*resources*/, Window /*owner*/) {
+Window OpenDialog(const DialogResources& /*resources*/, Window /*owner*/) {
   return nullptr;
 }
 void DestroyDialog(Window /*dialog*/) {}

@@ -107,7 +107,7 @@ void WakeAt(std::optional<std::chrono::nanoseconds> moment) {
   g_waker->Set(moment);
 }
 
-Window CreateDialog(const DialogResources& resources, Window owner) {
+Window OpenDialog(const DialogResources& resources, Window owner) {
   return new DialogHandle(resources, WidgetOf(owner));
 }
 
