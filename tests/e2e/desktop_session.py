@@ -18,6 +18,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
+from virtual_display import DisplayFailed, virtual_display  # noqa: E402
+
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
          "ビート": "ビート"}
 LAMPS = ["1拍目", "2拍目", "3拍目", "4拍目"]
@@ -56,36 +59,24 @@ def check(condition, what):
     print("ok:", what)
 
 
-def start_display():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = os.read(read_end, 16).decode().strip()
-    os.close(read_end)
-    return xvfb, ":" + number
-
-
 @contextlib.contextmanager
 def running(program):
     """The program on a virtual X display of its own, on the accessibility bus; the program and
     the display stop when the block ends, whatever happens in it."""
-    xvfb, display = start_display()
-    os.environ["DISPLAY"] = display
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
-    # The accessibility bus and its registry start on first use; they are up before the program
-    # looks for them.
-    Atspi.get_desktop(0).get_child_count()
-    app = subprocess.Popen([program], env=env)
-    try:
-        yield app
-    finally:
-        if app.poll() is None:
-            app.kill()
-            app.wait()
-        xvfb.terminate()
-        xvfb.wait()
+    with virtual_display() as display:
+        os.environ["DISPLAY"] = display
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1")
+        # The accessibility bus and its registry start on first use; they are up before the
+        # program looks for them.
+        Atspi.get_desktop(0).get_child_count()
+        app = subprocess.Popen([program], env=env)
+        try:
+            yield app
+        finally:
+            if app.poll() is None:
+                app.kill()
+                app.wait()
 
 
 def xdotool(*args):
@@ -289,17 +280,17 @@ def check_manual_tempo(window):
 def run_session(program, session):
     """Runs session(app, application, window) against the program on a display of its own;
     returns the exit status: 0 when every check passed, 1 at the first that failed."""
-    with running(program) as app:
-        try:
+    try:
+        with running(program) as app:
             application = find_application("kadenzo")
             window = Window(application)
             # The window settles before the first input.
             time.sleep(0.5)
             session(app, application, window)
             return 0
-        except Failure as failure:
-            print("FAILED:", failure)
-            return 1
+    except (Failure, DisplayFailed) as failure:
+        print("FAILED:", failure)
+        return 1
 
 
 def desktop_session(app, _application, window):
