@@ -14,23 +14,18 @@ namespace {
 constexpr int kPollMs = 5;
 
 void SendCommand(WORD id, WORD code) {
-  MainWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0);
+  AfxGetMainWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0);
 }
 
 }  // namespace
 
-CWnd* MainWnd() {
-  CWinApp* app = AfxGetApp();
-  return app ? app->m_pMainWnd : nullptr;
-}
-
 QWidget* ControlWidget(int id) {
-  HWND control = MainWnd() ? MainWnd()->GetDlgItem(id) : nullptr;
+  HWND control = AfxGetMainWnd() ? AfxGetMainWnd()->GetDlgItem(id) : nullptr;
   return control ? control->Widget() : nullptr;
 }
 
 void WhenMainWindowOpen(std::function<void()> then) {
-  CWnd* main = MainWnd();
+  CWnd* main = AfxGetMainWnd();
   QWidget* window = main && main->GetSafeHwnd() ? main->GetSafeHwnd()->Widget() : nullptr;
   if (window && window->isVisible()) {
     then();
@@ -49,13 +44,14 @@ void ChooseMenuCommand(WORD id) {
 }
 
 void ChooseTimeSignature(TimeSignature signature) {
-  MainWnd()->SendDlgItemMessage(IDC_TIME_SIGNATURE, CB_SETCURSEL, static_cast<WPARAM>(signature));
+  AfxGetMainWnd()->SendDlgItemMessage(IDC_TIME_SIGNATURE, CB_SETCURSEL,
+                                      static_cast<WPARAM>(signature));
   SendCommand(static_cast<WORD>(IDC_TIME_SIGNATURE), CBN_SELCHANGE);
 }
 
 void SetManualTempo(const std::string& bpm) {
   ChooseMenuCommand(ID_PROGRAM_MANUAL_TEMPO);
-  SetWindowText(MainWnd()->GetDlgItem(IDC_TEMPO), bpm);
+  SetWindowText(AfxGetMainWnd()->GetDlgItem(IDC_TEMPO), bpm);
   ClickButton(IDC_SET_TEMPO);
 }
 

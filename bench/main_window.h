@@ -9,12 +9,8 @@
 
 #include "platform/types.h"
 
-class CWnd;
-
 using BenchClock = std::chrono::steady_clock;
 
-// The main window once it is open; nullptr before and after.
-CWnd* MainWnd();
 // The widget of one of the main window's controls.
 QWidget* ControlWidget(int id);
 

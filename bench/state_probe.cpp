@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "platform/tick_count.h"
 #include "platform/timer_queue.h"
+#include "platform/win_app.h"
 #include "platform/wnd.h"
 #include "probes.h"
 #include "res/resource.h"
@@ -19,9 +20,9 @@ constexpr int kEarlyMs = 3;
 
 void ReportTimers() {
   const TimerQueue& queue = TimerQueue::Current();
-  const TimerQueue::Timer* beat = queue.Find(*MainWnd(), ID_TIMER_BEAT);
+  const TimerQueue::Timer* beat = queue.Find(*AfxGetMainWnd(), ID_TIMER_BEAT);
   PrintResult("beat_period_ms", beat ? std::to_string(beat->period) : "off");
-  PrintResult("clock_running", queue.Find(*MainWnd(), ID_TIMER_CLOCK) ? "1" : "0");
+  PrintResult("clock_running", queue.Find(*AfxGetMainWnd(), ID_TIMER_CLOCK) ? "1" : "0");
   PrintResult("ready", "1");
 }
 

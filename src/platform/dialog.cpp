@@ -52,8 +52,8 @@ CWnd* CDialog::OwnerWindow() const {
     return m_pParentWnd;
   }
   // A dialog without a parent other than the main window is owned by the main window.
-  CWinApp* app = AfxGetApp();
-  return app && app->m_pMainWnd != this ? app->m_pMainWnd : nullptr;
+  CWnd* main = AfxGetMainWnd();
+  return main != this ? main : nullptr;
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL /*bRevert*/) {

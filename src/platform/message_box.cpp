@@ -26,7 +26,7 @@ int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT n
 
 int AfxMessageBox(const std::string& text, UINT nType) {
   CWinApp* app = AfxGetApp();
-  CWnd* owner = app ? app->m_pMainWnd : nullptr;
+  CWnd* owner = AfxGetMainWnd();
   const std::string caption = app ? app->m_pszAppName : std::string();
   if (owner) {
     return owner->MessageBox(text, caption, nType);

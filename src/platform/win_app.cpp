@@ -51,6 +51,10 @@ CWinApp* AfxGetApp() {
   return g_pApp;
 }
 
+CWnd* AfxGetMainWnd() {
+  return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
 void AfxWinInit(const char* executablePath) {
   if (g_pApp) {
     g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();

@@ -34,6 +34,8 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
+// The application's main window; nullptr before the program has one.
+CWnd* AfxGetMainWnd();
 
 // Names the application after executablePath and installs what the window platform needs.
 // Called by AfxWinMain, and by programs that run the application their own way.

@@ -17,9 +17,8 @@ std::unordered_map<HWND, CWnd*>& AttachedObjects() {
 
 // Help is the application's, wherever F1 is pressed: it goes to the main window to route.
 void SendHelpCommand() {
-  CWinApp* app = AfxGetApp();
-  if (app && app->m_pMainWnd) {
-    app->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+  if (CWnd* main = AfxGetMainWnd()) {
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
   }
 }
 

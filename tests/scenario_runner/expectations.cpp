@@ -124,7 +124,7 @@ Result ExpectCombo(const Words& words, ExpectState&) {
 
 Result ExpectTimer(const Words& words, ExpectState&) {
   const auto id = ParseNumber(words[1]);
-  if (!id || !MainWindowObject()) {
+  if (!id || !AfxGetMainWnd()) {
     return std::string(id ? "the window is closed" : "not a timer id: " + words[1]);
   }
   const TimerQueue::Timer* timer = MainWindowTimer(static_cast<UINT_PTR>(*id));

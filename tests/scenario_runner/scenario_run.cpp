@@ -183,7 +183,7 @@ void ScenarioRun::CloseWhatIsOpen() {
     static_cast<QDialog*>(modal)->done(0);
     return;
   }
-  if (CWnd* window = MainWindowObject()) {
+  if (CWnd* window = AfxGetMainWnd()) {
     window->DestroyWindow();
   }
 }

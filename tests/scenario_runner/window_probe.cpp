@@ -7,18 +7,13 @@
 #include "platform/win_app.h"
 #include "platform/wnd.h"
 
-CWnd* MainWindowObject() {
-  CWinApp* app = AfxGetApp();
-  return app ? app->m_pMainWnd : nullptr;
-}
-
 DialogHandle* MainWindow() {
-  CWnd* main = MainWindowObject();
+  CWnd* main = AfxGetMainWnd();
   return main ? dynamic_cast<DialogHandle*>(main->m_hWnd) : nullptr;
 }
 
 const TimerQueue::Timer* MainWindowTimer(UINT_PTR id) {
-  CWnd* main = MainWindowObject();
+  CWnd* main = AfxGetMainWnd();
   return main ? TimerQueue::Current().Find(*main, id) : nullptr;
 }
 

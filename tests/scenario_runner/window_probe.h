@@ -12,9 +12,6 @@
 
 class CWnd;
 
-// The application's main window object while the program runs.
-CWnd* MainWindowObject();
-
 // The main window while it is open; nullptr once it is closed.
 DialogHandle* MainWindow();
 
