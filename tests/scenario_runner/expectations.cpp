@@ -16,6 +16,7 @@
 #include "platform/qt/control_handles.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
+#include "resource_names.h"
 #include "window_probe.h"
 
 namespace {
@@ -36,7 +37,7 @@ Result Mismatch(const std::string& expected, const std::string& found) {
 
 // Runs check on the control named by words[1], or reports why there is none.
 Result WithControl(const Words& words, const std::function<Result(HWND)>& check) {
-  const auto id = ParseNumber(words[1]);
+  const auto id = ParseId(words[1]);
   if (!id) {
     return "not a control id: " + words[1];
   }
@@ -97,8 +98,10 @@ Result ExpectReadOnly(const Words& words, ExpectState&) {
 }
 
 Result ExpectFocus(const Words& words, ExpectState&) {
+  const auto expected = ParseId(words[1]);
   const auto focused = FocusedControl();
-  return Mismatch(words[1], focused ? std::to_string(*focused) : FocusOutsideControls());
+  return Mismatch(expected ? std::to_string(*expected) : words[1],
+                  focused ? std::to_string(*focused) : FocusOutsideControls());
 }
 
 Result ExpectSelected(const Words& words, ExpectState&) {
@@ -123,7 +126,7 @@ Result ExpectCombo(const Words& words, ExpectState&) {
 }
 
 Result ExpectTimer(const Words& words, ExpectState&) {
-  const auto id = ParseNumber(words[1]);
+  const auto id = ParseId(words[1]);
   if (!id || !AfxGetMainWnd()) {
     return std::string(id ? "the window is closed" : "not a timer id: " + words[1]);
   }

@@ -8,6 +8,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
+#include "resource_names.h"
 #include "ui/tap_tempo_app.h"
 #include "user_actions.h"
 #include "window_probe.h"
@@ -106,9 +107,9 @@ std::optional<std::string> ScenarioRun::Act(const std::vector<std::string>& word
     m_state.markedResidentKb = ResidentKb();
     return std::nullopt;
   }
-  const auto number = ParseNumber(words[1]);
+  const auto number = ParseId(words[1]);
   if (!number) {
-    return "not a number: " + words[1];
+    return "not a number or a known name: " + words[1];
   }
   const int id = static_cast<int>(*number);
   if (verb == "click") {
