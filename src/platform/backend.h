@@ -90,6 +90,14 @@ void EndModal(Window dialog, std::intptr_t result);
 std::intptr_t Default(Window window, std::uint32_t message, std::uintptr_t wParam,
                       std::intptr_t lParam);
 
+// A control's id, and the dialog it belongs to (nullptr for a dialog itself).
+int ControlId(Window window);
+Window Parent(Window window);
+// The style bits the window has now: its template's, with what requests changed (ES_READONLY).
+std::uint32_t Style(Window window);
+// The control or dialog that has the keyboard focus; nullptr when no window of the program has.
+Window FocusedWindow();
+
 bool IsEnabled(Window window);
 void Enable(Window window, bool enabled);
 bool IsShown(Window window);

@@ -35,6 +35,7 @@ inline constexpr UINT SC_COMMAND_MASK = 0xFFF0;
 // Requests to controls.
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT EM_GETSEL = 0x00B0;
 inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT EM_SETREADONLY = 0x00CF;
 inline constexpr UINT CB_ADDSTRING = 0x0143;

@@ -188,6 +188,22 @@ void SetWindowText(HWND hWnd, const std::string& text) {
   }
 }
 
+HWND GetFocus() {
+  return backend::FocusedWindow();
+}
+
+int GetDlgCtrlID(HWND hWnd) {
+  return hWnd ? backend::ControlId(hWnd) : 0;
+}
+
+HWND GetParent(HWND hWnd) {
+  return hWnd ? backend::Parent(hWnd) : nullptr;
+}
+
+DWORD GetWindowStyle(HWND hWnd) {
+  return hWnd ? backend::Style(hWnd) : 0;
+}
+
 BOOL IsWindowEnabled(HWND hWnd) {
   return hWnd && backend::IsEnabled(hWnd);
 }

@@ -77,5 +77,12 @@ std::string GetWindowText(HWND hWnd);
 void SetWindowText(HWND hWnd, const std::string& text);
 void SetFocus(HWND hWnd);
 BOOL IsWindowEnabled(HWND hWnd);
+// The control or dialog with the keyboard focus; nullptr when no window of the program has it.
+HWND GetFocus();
+int GetDlgCtrlID(HWND hWnd);
+// The dialog a control belongs to; nullptr for a dialog.
+HWND GetParent(HWND hWnd);
+// The window's style bits as they are now (GetWindowLong's GWL_STYLE).
+DWORD GetWindowStyle(HWND hWnd);
 // Not hidden itself; a window inside a hidden one counts as visible.
 BOOL IsWindowVisible(HWND hWnd);

@@ -13,7 +13,8 @@
 #include <unistd.h>
 
 #include "measure/window_ids.h"
-#include "platform/qt/control_handles.h"
+#include "platform/styles.h"
+#include "platform/utf8.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
 #include "resource_names.h"
@@ -91,10 +92,8 @@ Result ExpectVisible(const Words& words, ExpectState&) {
 }
 
 Result ExpectReadOnly(const Words& words, ExpectState&) {
-  return ExpectFlag(words, [](HWND control) {
-    auto* edit = qobject_cast<QLineEdit*>(control->Widget());
-    return edit && edit->isReadOnly();
-  });
+  return ExpectFlag(words,
+                    [](HWND control) { return (GetWindowStyle(control) & ES_READONLY) != 0; });
 }
 
 Result ExpectFocus(const Words& words, ExpectState&) {
@@ -104,17 +103,25 @@ Result ExpectFocus(const Words& words, ExpectState&) {
                   focused ? std::to_string(*focused) : FocusOutsideControls());
 }
 
+// The length of a UTF-8 text in UTF-16 units, as a box counts its selection.
+std::size_t Utf16Length(const std::string& text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    if (!IsContinuationByte(c)) {
+      units += static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
+    }
+  }
+  return units;
+}
+
 Result ExpectSelected(const Words& words, ExpectState&) {
   return WithControl(words, [](HWND control) -> Result {
-    auto* edit = qobject_cast<QLineEdit*>(control->Widget());
-    if (!edit) {
-      return std::string("the control is no edit box");
-    }
-    const bool whole = edit->selectedText() == edit->text() &&
-                       (edit->text().isEmpty() || edit->selectionStart() == 0);
-    return Mismatch("all of " + Quoted(edit->text().toStdString()) + " selected",
-                    whole ? "all of " + Quoted(edit->text().toStdString()) + " selected"
-                          : Quoted(edit->selectedText().toStdString()) + " selected");
+    const std::string text = Quoted(GetWindowText(control));
+    const auto selection = static_cast<WPARAM>(SendMessage(control, EM_GETSEL));
+    return Mismatch(
+        "characters 0 to " + std::to_string(Utf16Length(GetWindowText(control))) + " of " + text,
+        "characters " + std::to_string(LOWORD(selection)) + " to " +
+            std::to_string(HIWORD(selection)) + " of " + text);
   });
 }
 

@@ -1,8 +1,7 @@
 #include "invariants.h"
 
-#include <QLineEdit>
-
-#include "platform/qt/control_handles.h"
+#include "platform/qt/dialog_handle.h"
+#include "platform/styles.h"
 #include "platform/wnd.h"
 #include "printed_integer.h"
 #include "res/resource.h"
@@ -42,13 +41,13 @@ Result CheckLamps(DialogHandle& window, bool afterBeatTick) {
 Result CheckNumberBoxes(DialogHandle& window) {
   for (const int id : kNumberBoxes) {
     HWND box = window.Child(id);
-    auto* edit = box ? qobject_cast<QLineEdit*>(box->Widget()) : nullptr;
-    if (!edit) {
-      return "control " + std::to_string(id) + " is no edit box";
+    if (!box) {
+      return "no control " + std::to_string(id);
     }
     // The tempo box holds what the user types while manual entry is open.
     const std::string text = GetWindowText(box);
-    if (edit->isReadOnly() && !PrintedByPercentD(text)) {
+    const bool readOnly = (GetWindowStyle(box) & ES_READONLY) != 0;
+    if (readOnly && !PrintedByPercentD(text)) {
       return "control " + std::to_string(id) + " shows \"" + text + "\"";
     }
   }

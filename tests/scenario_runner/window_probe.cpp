@@ -47,17 +47,12 @@ HWND FindControl(int id, std::string& error) {
 }
 
 std::optional<int> FocusedControl() {
-  DialogHandle* window = TopDialog();
-  const QWidget* focus = QApplication::focusWidget();
-  if (!window || !focus) {
+  HWND focus = GetFocus();
+  // A dialog that has the focus itself has it on none of its controls.
+  if (!focus || !GetParent(focus)) {
     return std::nullopt;
   }
-  for (const QWidget* widget = focus; widget; widget = widget->parentWidget()) {
-    if (HWND control = window->ChildWithWidget(widget)) {
-      return control->Id();
-    }
-  }
-  return std::nullopt;
+  return GetDlgCtrlID(focus);
 }
 
 std::string FocusOutsideControls() {

@@ -28,8 +28,8 @@ DialogHandle* TopDialog();
 // reason when neither has it.
 HWND FindControl(int id, std::string& error);
 
-// The id of the control of the dialog on top that has the keyboard focus, counting a control's
-// inner widgets as the control; nothing when the focus is not on a control of the main window.
+// The id of the control that has the keyboard focus, counting a control's inner widgets as the
+// control; nothing when no control has it.
 std::optional<int> FocusedControl();
 // What has the focus when no control has it, for a report.
 std::string FocusOutsideControls();

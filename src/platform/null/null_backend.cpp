@@ -30,6 +30,19 @@ std::intptr_t Default(Window /*window*/, std::uint32_t /*message*/, std::uintptr
   return 0;
 }
 
+int ControlId(Window /*window*/) {
+  return 0;
+}
+Window Parent(Window /*window*/) {
+  return nullptr;
+}
+std::uint32_t Style(Window /*window*/) {
+  return 0;
+}
+Window FocusedWindow() {
+  return nullptr;
+}
+
 bool IsEnabled(Window /*window*/) {
   return false;
 }

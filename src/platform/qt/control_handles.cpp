@@ -99,7 +99,15 @@ LRESULT EditHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETREADONLY:
       Edit()->setReadOnly(wParam != 0);
       ShowReadOnly(Edit(), wParam != 0);
+      SetStyleBits(ES_READONLY, wParam != 0);
       return TRUE;
+    case EM_GETSEL: {
+      // Start and end of the selection in UTF-16 units, in the low and high words.
+      const int start =
+          Edit()->hasSelectedText() ? Edit()->selectionStart() : Edit()->cursorPosition();
+      const int end = Edit()->hasSelectedText() ? Edit()->selectionEnd() : start;
+      return static_cast<LRESULT>(MAKEWPARAM(static_cast<WORD>(start), static_cast<WORD>(end)));
+    }
     case EM_SETSEL: {
       // From start to end in characters; an end of -1 means the end of the text.
       const int length = static_cast<int>(Edit()->text().size());

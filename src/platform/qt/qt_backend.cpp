@@ -142,6 +142,22 @@ std::intptr_t Default(Window window, std::uint32_t message, std::uintptr_t wPara
   return window ? window->Procedure(message, wParam, lParam) : 0;
 }
 
+int ControlId(Window window) {
+  return window ? window->Id() : 0;
+}
+
+Window Parent(Window window) {
+  return window ? window->Parent() : nullptr;
+}
+
+std::uint32_t Style(Window window) {
+  return window ? window->Style() : 0;
+}
+
+Window FocusedWindow() {
+  return HWND__::Holding(QApplication::focusWidget());
+}
+
 bool IsEnabled(Window window) {
   return window && window->Widget()->isEnabled();
 }

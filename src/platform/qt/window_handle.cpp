@@ -3,8 +3,26 @@
 #include "platform/messages.h"
 #include "platform/qt/connected_events.h"
 
+namespace {
+
+// The property by which a widget names the window it is.
+constexpr char kWindowProperty[] = "kadenzoWindow";
+
+}  // namespace
+
 HWND__::HWND__(QWidget* widget, int id, DWORD style, HWND parent)
-    : m_widget(widget), m_id(id), m_style(style), m_parent(parent) {}
+    : m_widget(widget), m_id(id), m_style(style), m_parent(parent) {
+  widget->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+HWND HWND__::Holding(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (void* window = widget->property(kWindowProperty).value<void*>()) {
+      return static_cast<HWND>(window);
+    }
+  }
+  return nullptr;
+}
 
 HWND__::~HWND__() {
   if (backend::Events* events = ConnectedEvents()) {

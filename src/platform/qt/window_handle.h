@@ -19,6 +19,10 @@ struct HWND__ {
   QWidget* Widget() const { return m_widget; }
   int Id() const { return m_id; }
   DWORD Style() const { return m_style; }
+  // Sets or clears style bits that a request changes.
+  void SetStyleBits(DWORD bits, bool set) { m_style = set ? m_style | bits : m_style & ~bits; }
+  // The window whose widget is widget or contains it; nullptr for none.
+  static HWND Holding(const QWidget* widget);
   HWND Parent() const { return m_parent; }
   // A message sent to this window: the framework routes it, else the class handles it.
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
