@@ -115,7 +115,8 @@ Menu SystemMenu(Window window);
 void AppendSeparator(Menu menu);
 void AppendCommand(Menu menu, unsigned id, const std::string& text);
 
-// Icons from the bytes of an ICO file, every size it holds; nullptr when they do not read.
+// Icons from the bytes of an ICO file, every size it holds, kept by the backend to the end of the
+// program; nullptr when they do not read.
 Icon CreateIcon(Bytes ico);
 int IconSize();
 // Painting a window while it handles WM_PAINT.

@@ -1,7 +1,7 @@
 #include "invariants.h"
 
-#include "platform/qt/dialog_handle.h"
 #include "platform/styles.h"
+#include "platform/win_app.h"
 #include "platform/wnd.h"
 #include "printed_integer.h"
 #include "res/resource.h"
@@ -14,15 +14,15 @@ using Result = std::optional<std::string>;
 constexpr int kNumberBoxes[] = {IDC_BEATS,     IDC_TEMPO,    IDC_TIME,
                                 IDC_LAST_DATA, IDC_INTERVAL, IDC_AVERAGE_INTERVAL};
 
-int LitLamps(DialogHandle& window) {
+int LitLamps(const CWnd& window) {
   int lit = 0;
   for (int id = IDC_LAMP1; id < IDC_LAMP1 + kLampCount; ++id) {
-    lit += SendMessage(window.Child(id), BM_GETCHECK) == BST_CHECKED ? 1 : 0;
+    lit += SendMessage(window.GetDlgItem(id), BM_GETCHECK) == BST_CHECKED ? 1 : 0;
   }
   return lit;
 }
 
-Result CheckLamps(DialogHandle& window, bool afterBeatTick) {
+Result CheckLamps(const CWnd& window, bool afterBeatTick) {
   const int lit = LitLamps(window);
   const bool beatRuns = MainWindowTimer(ID_TIMER_BEAT) != nullptr;
   if (lit > 1) {
@@ -38,9 +38,9 @@ Result CheckLamps(DialogHandle& window, bool afterBeatTick) {
   return std::nullopt;
 }
 
-Result CheckNumberBoxes(DialogHandle& window) {
+Result CheckNumberBoxes(const CWnd& window) {
   for (const int id : kNumberBoxes) {
-    HWND box = window.Child(id);
+    HWND box = window.GetDlgItem(id);
     if (!box) {
       return "no control " + std::to_string(id);
     }
@@ -54,14 +54,14 @@ Result CheckNumberBoxes(DialogHandle& window) {
   return std::nullopt;
 }
 
-Result CheckManualEntry(DialogHandle& window) {
-  HWND beat = window.Child(IDC_BEAT);
-  HWND set = window.Child(IDC_SET_TEMPO);
+Result CheckManualEntry(const CWnd& window) {
+  HWND beat = window.GetDlgItem(IDC_BEAT);
+  HWND set = window.GetDlgItem(IDC_SET_TEMPO);
   if (!beat || !set) {
     return std::string("the Beat or the Set button is missing");
   }
-  const bool beatDisabled = !beat->Widget()->isEnabled();
-  const bool setShown = !set->Widget()->isHidden();
+  const bool beatDisabled = !IsWindowEnabled(beat);
+  const bool setShown = IsWindowVisible(set);
   if (beatDisabled != setShown) {
     return std::string(setShown ? "Set is shown with Beat enabled"
                                 : "Beat is disabled with Set hidden");
@@ -72,7 +72,7 @@ Result CheckManualEntry(DialogHandle& window) {
 }  // namespace
 
 std::optional<std::string> CheckInvariants(bool afterBeatTick) {
-  DialogHandle* window = MainWindow();
+  const CWnd* window = AfxGetMainWnd();
   if (!MainWindowIsOpen()) {
     return std::nullopt;
   }

@@ -18,8 +18,8 @@ const TimerQueue::Timer* MainWindowTimer(UINT_PTR id) {
 }
 
 bool MainWindowIsOpen() {
-  DialogHandle* window = MainWindow();
-  return window && window->Dialog().isVisible();
+  const CWnd* main = AfxGetMainWnd();
+  return main && IsWindowVisible(main->GetSafeHwnd());
 }
 
 DialogHandle* TopDialog() {

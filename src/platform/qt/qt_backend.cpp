@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <memory>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/linux/precise_alarm.h"
@@ -227,8 +228,13 @@ void AppendCommand(Menu menu, unsigned id, const std::string& text) {
 }
 
 Icon CreateIcon(Bytes ico) {
+  // Icons are never released while the program runs; the backend owns them to its end.
+  static std::vector<std::unique_ptr<HICON__>> icons;
   QIcon icon = IconFromIco(ico);
-  return icon.isNull() ? nullptr : new HICON__{icon};
+  if (icon.isNull()) {
+    return nullptr;
+  }
+  return icons.emplace_back(std::make_unique<HICON__>(HICON__{icon})).get();
 }
 
 int IconSize() {
