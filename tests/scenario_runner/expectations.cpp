@@ -1,11 +1,5 @@
 #include "expectations.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -141,38 +135,20 @@ Result ExpectTimer(const Words& words, ExpectState&) {
   return Mismatch(words[2], timer ? std::to_string(timer->requested) : "off");
 }
 
-std::string IconName(QMessageBox::Icon icon) {
-  switch (icon) {
-    case QMessageBox::Critical:
-      return "error";
-    case QMessageBox::Warning:
-      return "exclamation";
-    case QMessageBox::Information:
-      return "information";
-    case QMessageBox::Question:
-      return "question";
-    case QMessageBox::NoIcon:
-      break;
-  }
-  return "no icon";
-}
-
 Result ExpectMessage(const Words& words, ExpectState&) {
-  QMessageBox* box = OpenMessageBox();
+  const auto box = OpenMessageBox();
   if (!box) {
     return std::string("expected a message box, found none");
   }
-  const std::string found = Quoted(box->text().toStdString()) + " " +
-                            Quoted(box->windowTitle().toStdString()) + " " + IconName(box->icon());
   // The user reads it and closes it with OK, whatever it said.
-  box->button(QMessageBox::Ok)->click();
-  return Mismatch(Quoted(words[1]) + " " + Quoted(words[2]) + " " + words[3], found);
+  PressMessageBoxOk();
+  return Mismatch(Quoted(words[1]) + " " + Quoted(words[2]) + " " + words[3],
+                  Quoted(box->text) + " " + Quoted(box->caption) + " " + box->icon);
 }
 
 Result ExpectNoMessage(const Words&, ExpectState&) {
-  QMessageBox* box = OpenMessageBox();
-  return box ? Result("expected no message box, found " + Quoted(box->text().toStdString()))
-             : std::nullopt;
+  const auto box = OpenMessageBox();
+  return box ? Result("expected no message box, found " + Quoted(box->text)) : std::nullopt;
 }
 
 Result ExpectAbout(const Words& words, ExpectState&) {
@@ -201,21 +177,10 @@ Result ExpectMemoryGrowth(const Words& words, ExpectState& state) {
          std::to_string(growth) + " KB more";
 }
 
-// The open pop-up menu's entries as a user reads them: "-" for a separator, a greyed entry in
-// brackets, the shortcut column left off, all joined by " | ".
 Result ExpectPopup(const Words& words, ExpectState&) {
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (!menu) {
-    return std::string("expected an open menu, found none");
-  }
-  std::string entries;
-  for (const QAction* action : menu->actions()) {
-    const std::string text = action->text().section(QLatin1Char('\t'), 0, 0).toStdString();
-    const std::string entry =
-        action->isSeparator() ? "-" : (action->isEnabled() ? text : "[" + text + "]");
-    entries += (entries.empty() ? "" : " | ") + entry;
-  }
-  return Mismatch(Quoted(words[1]), Quoted(entries));
+  const auto entries = OpenMenuEntries();
+  return entries ? Mismatch(Quoted(words[1]), Quoted(*entries))
+                 : Result("expected an open menu, found none");
 }
 
 Result ExpectWindow(const Words& words, ExpectState&) {

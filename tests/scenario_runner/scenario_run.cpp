@@ -8,6 +8,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
+#include "qt_dialogs.h"
 #include "resource_names.h"
 #include "ui/tap_tempo_app.h"
 #include "user_actions.h"

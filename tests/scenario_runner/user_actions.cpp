@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/window_handle.h"
+#include "qt_dialogs.h"
 #include "synthetic_input.h"
 #include "window_probe.h"
 

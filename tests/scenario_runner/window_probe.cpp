@@ -1,11 +1,15 @@
 #include "window_probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
 #include <charconv>
 
 #include "platform/qt/dialog_widget.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
+#include "qt_dialogs.h"
 
 DialogHandle* MainWindow() {
   CWnd* main = AfxGetMainWnd();
@@ -60,13 +64,63 @@ std::string FocusOutsideControls() {
   return focus ? std::string("a ") + focus->metaObject()->className() : "nothing";
 }
 
-QMessageBox* OpenMessageBox() {
+namespace {
+
+QMessageBox* MessageBoxOpenNow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
       return box;
     }
   }
   return nullptr;
+}
+
+std::string IconName(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Critical:
+      return "error";
+    case QMessageBox::Warning:
+      return "exclamation";
+    case QMessageBox::Information:
+      return "information";
+    case QMessageBox::Question:
+      return "question";
+    case QMessageBox::NoIcon:
+      break;
+  }
+  return "no icon";
+}
+
+}  // namespace
+
+std::optional<MessageBoxSeen> OpenMessageBox() {
+  const QMessageBox* box = MessageBoxOpenNow();
+  if (!box) {
+    return std::nullopt;
+  }
+  return MessageBoxSeen{box->text().toStdString(), box->windowTitle().toStdString(),
+                        IconName(box->icon())};
+}
+
+void PressMessageBoxOk() {
+  if (QMessageBox* box = MessageBoxOpenNow()) {
+    box->button(QMessageBox::Ok)->click();
+  }
+}
+
+std::optional<std::string> OpenMenuEntries() {
+  const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) {
+    return std::nullopt;
+  }
+  std::string entries;
+  for (const QAction* action : menu->actions()) {
+    const std::string text = action->text().section(QLatin1Char('\t'), 0, 0).toStdString();
+    const std::string entry =
+        action->isSeparator() ? "-" : (action->isEnabled() ? text : "[" + text + "]");
+    entries += (entries.empty() ? "" : " | ") + entry;
+  }
+  return entries;
 }
 
 bool DialogIsOpen(int templateId) {

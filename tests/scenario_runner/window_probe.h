@@ -1,28 +1,18 @@
 #pragma once
 // The live main window as a script sees it: its controls by id, and the boxes open above it.
+// What the platform tells is asked through it; the boxes above the window are the backend's own.
 
-#include <QMessageBox>
-#include <QWidget>
 #include <optional>
 #include <string>
 
-#include "platform/qt/dialog_handle.h"
 #include "platform/timer_queue.h"
 #include "platform/types.h"
-
-class CWnd;
-
-// The main window while it is open; nullptr once it is closed.
-DialogHandle* MainWindow();
 
 // The main window's timer with that id, while it runs.
 const TimerQueue::Timer* MainWindowTimer(UINT_PTR id);
 
 // The main window is on the screen: opened, and neither ended nor destroyed.
 bool MainWindowIsOpen();
-
-// The dialog on top: a modal dialog of the program such as the About box, else the main window.
-DialogHandle* TopDialog();
 
 // The control with that id of the dialog on top, else of the main window; nothing with the
 // reason when neither has it.
@@ -34,8 +24,22 @@ std::optional<int> FocusedControl();
 // What has the focus when no control has it, for a report.
 std::string FocusOutsideControls();
 
+// A message box as the user reads it; icon is "error", "exclamation", "information",
+// "question" or "no icon".
+struct MessageBoxSeen {
+  std::string text;
+  std::string caption;
+  std::string icon;
+};
+
 // The message box open now, if any.
-QMessageBox* OpenMessageBox();
+std::optional<MessageBoxSeen> OpenMessageBox();
+// Presses OK on the message box open now, if any.
+void PressMessageBoxOk();
+
+// The open pop-up menu's entries as a user reads them: "-" for a separator, a greyed entry in
+// brackets, the shortcut column left off, all joined by " | "; nothing when no menu is open.
+std::optional<std::string> OpenMenuEntries();
 
 // A dialog of the program other than the main window that is open now, by template id.
 bool DialogIsOpen(int templateId);
