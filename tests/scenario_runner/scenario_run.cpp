@@ -1,14 +1,10 @@
 #include "scenario_run.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <cstdio>
 
 #include "invariants.h"
-#include "platform/qt/dialog_widget.h"
 #include "platform/win_app.h"
 #include "platform/wnd.h"
-#include "qt_dialogs.h"
 #include "resource_names.h"
 #include "ui/tap_tempo_app.h"
 #include "user_actions.h"
@@ -38,22 +34,21 @@ int ScenarioRun::Run() {
   app.InitInstance();
   // What the script does after the window has closed runs here, outside the window's loop.
   while (m_next < m_script.lines.size()) {
-    QCoreApplication::processEvents();
+    ProcessEvents();
   }
-  QCoreApplication::processEvents();
+  ProcessEvents();
   return m_failures;
 }
 
 void ScenarioRun::PostNextStep() {
-  QMetaObject::invokeMethod(
-      qApp, [this] { RunNextStep(); }, Qt::QueuedConnection);
+  PostToEventLoop([this] { RunNextStep(); });
 }
 
 void ScenarioRun::RunNextStep() {
   // What the last command did, modal boxes it opened included, is done by now.
   CheckInvariantsNow(false);
   if (m_next >= m_script.lines.size()) {
-    if (MainWindowIsOpen() || QApplication::activeModalWidget()) {
+    if (MainWindowIsOpen() || ModalBoxIsOpen()) {
       CloseWhatIsOpen();
     }
     return;
@@ -178,11 +173,9 @@ void ScenarioRun::CheckInvariantsNow(bool afterBeatTick) {
 
 // The end of the script: boxes above the window are closed first, then the window itself.
 void ScenarioRun::CloseWhatIsOpen() {
-  QWidget* modal = QApplication::activeModalWidget();
-  DialogHandle* main = MainWindow();
-  if (modal && (!main || modal != &main->Dialog())) {
+  if (ModalBoxIsOpen()) {
     PostNextStep();
-    static_cast<QDialog*>(modal)->done(0);
+    CloseModalBox();
     return;
   }
   if (CWnd* window = AfxGetMainWnd()) {

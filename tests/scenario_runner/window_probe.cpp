@@ -123,6 +123,34 @@ std::optional<std::string> OpenMenuEntries() {
   return entries;
 }
 
+namespace {
+
+QDialog* ModalBoxOnTop() {
+  QWidget* modal = QApplication::activeModalWidget();
+  DialogHandle* main = MainWindow();
+  return modal && (!main || modal != &main->Dialog()) ? qobject_cast<QDialog*>(modal) : nullptr;
+}
+
+}  // namespace
+
+bool ModalBoxIsOpen() {
+  return ModalBoxOnTop() != nullptr;
+}
+
+void CloseModalBox() {
+  if (QDialog* box = ModalBoxOnTop()) {
+    box->done(0);
+  }
+}
+
+void PostToEventLoop(std::function<void()> step) {
+  QMetaObject::invokeMethod(qApp, std::move(step), Qt::QueuedConnection);
+}
+
+void ProcessEvents() {
+  QCoreApplication::processEvents();
+}
+
 bool DialogIsOpen(int templateId) {
   DialogHandle* main = MainWindow();
   for (QWidget* widget : QApplication::topLevelWidgets()) {

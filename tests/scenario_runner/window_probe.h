@@ -2,6 +2,7 @@
 // The live main window as a script sees it: its controls by id, and the boxes open above it.
 // What the platform tells is asked through it; the boxes above the window are the backend's own.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,16 @@ void PressMessageBoxOk();
 // The open pop-up menu's entries as a user reads them: "-" for a separator, a greyed entry in
 // brackets, the shortcut column left off, all joined by " | "; nothing when no menu is open.
 std::optional<std::string> OpenMenuEntries();
+
+// A modal box above the main window: a dialog of the program or a message box.
+bool ModalBoxIsOpen();
+// Ends the modal box on top, as its close box would, without running its handlers.
+void CloseModalBox();
+
+// Runs step from the event loop once the events already waiting are handled.
+void PostToEventLoop(std::function<void()> step);
+// Handles the events waiting now.
+void ProcessEvents();
 
 // A dialog of the program other than the main window that is open now, by template id.
 bool DialogIsOpen(int templateId);
