@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <array>
@@ -13,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialog.h"
-#include "platform/qt/dialog_handle.h"
+#include "platform/messages.h"
 #include "platform/resource_module.h"
 #include "platform/styles.h"
 #include "platform/win_app.h"
@@ -125,9 +124,12 @@ TEST_F(DataExchangeTest, ReadBackStopsAtTheFirstRefusedBox) {
       EXPECT_EQ(message->text, "Please enter an integer.");
       EXPECT_EQ(message->caption, "kadenzo");
       EXPECT_EQ(message->icon, QMessageBox::Warning);
-      auto* refused = static_cast<QLineEdit*>(dialog.GetDlgItem(c.focusedBox)->Widget());
-      EXPECT_EQ(refused->window()->focusWidget(), refused);
-      EXPECT_EQ(refused->selectedText(), refused->text());
+      // Offscreen, nothing gives the dialog the keyboard back when the box has closed.
+      QApplication::setActiveWindow(QApplication::activeModalWidget());
+      HWND refused = dialog.GetDlgItem(c.focusedBox);
+      EXPECT_EQ(GetFocus(), refused);
+      const std::size_t length = GetWindowText(refused).size();
+      EXPECT_EQ(SendMessage(refused, EM_GETSEL), static_cast<LRESULT>(MAKEWPARAM(0, length)));
     });
   }
 }
