@@ -16,6 +16,7 @@ said, never waited for."""
 import contextlib
 import os
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -34,7 +35,10 @@ def virtual_display(screen="1280x800x24", dpi=None):
                "-noreset"] + (["-dpi", str(dpi)] if dpi else [])
     with tempfile.TemporaryFile() as log:
         try:
-            xvfb = subprocess.Popen(command, pass_fds=[write_end], stdout=log, stderr=log)
+            # A session of its own: Ctrl+C in the terminal stops what runs on the display first,
+            # and the display after it.
+            xvfb = subprocess.Popen(command, pass_fds=[write_end], stdout=log, stderr=log,
+                                    start_new_session=True)
         except FileNotFoundError:
             os.close(read_end)
             raise DisplayFailed("Xvfb is not installed") from None
@@ -76,12 +80,16 @@ def _reason(said):
 def main(command):
     try:
         with virtual_display(dpi=96) as display:
-            return subprocess.run(command, env=dict(os.environ, DISPLAY=display)).returncode
+            child = subprocess.Popen(command, env=dict(os.environ, DISPLAY=display))
+            try:
+                return child.wait()
+            except KeyboardInterrupt:
+                child.send_signal(signal.SIGINT)
+                child.wait()
+                return 130
     except DisplayFailed as failure:
         print(failure, file=sys.stderr)
         return 1
-    except KeyboardInterrupt:
-        return 130
 
 
 if __name__ == "__main__":
