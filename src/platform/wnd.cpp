@@ -15,6 +15,12 @@ std::unordered_map<HWND, CWnd*>& AttachedObjects() {
   return objects;
 }
 
+// The framework's one events object: the backend's way back, and the way of every message sent.
+FrameworkEvents& Events() {
+  static FrameworkEvents events;
+  return events;
+}
+
 // Help is the application's, wherever F1 is pressed: it goes to the main window to route.
 void SendHelpCommand() {
   if (CWnd* main = AfxGetMainWnd()) {
@@ -42,9 +48,8 @@ void FrameworkEvents::TimersDue() {
 }
 
 void ConnectBackend() {
-  static FrameworkEvents events;
   static const bool connected = [] {
-    backend::Connect(events);
+    backend::Connect(Events());
     return true;
   }();
   static_cast<void>(connected);
@@ -175,7 +180,7 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return hWnd ? FrameworkEvents().Deliver(hWnd, message, wParam, lParam) : 0;
+  return hWnd ? Events().Deliver(hWnd, message, wParam, lParam) : 0;
 }
 
 std::string GetWindowText(HWND hWnd) {

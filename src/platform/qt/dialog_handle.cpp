@@ -127,15 +127,6 @@ HWND DialogHandle::Child(int id) const {
   return nullptr;
 }
 
-HWND DialogHandle::ChildWithWidget(const QWidget* widget) const {
-  for (const auto& child : m_children) {
-    if (child->Widget() == widget) {
-      return child.get();
-    }
-  }
-  return nullptr;
-}
-
 LRESULT DialogHandle::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:

@@ -19,8 +19,6 @@ class DialogHandle : public HWND__ {
 
   HWND Child(int id) const;
   HMENU SystemMenuHandle() const { return m_hSystemMenu.get(); }
-  // The child whose widget this is; nullptr for any other widget.
-  HWND ChildWithWidget(const QWidget* widget) const;
   DialogWidget& Dialog() const;
 
   // The dialog's default processing: closing, moving, minimising and restoring.
