@@ -1,8 +1,8 @@
 #pragma once
 // The seam between the window framework (CWnd, CDialog, CWinApp and the rest) and a window
 // backend: what a backend gives the framework, and the one way back, the events the framework
-// handles. One backend is linked into a program, chosen by the build: Qt on Linux, Win32 on
-// Windows, or the null backend of tests that open no window.
+// handles. One backend is linked into a program, chosen by the build: Qt on Linux, or the null
+// backend of tests that open no window; a native Win32 backend is to stand beside them.
 //
 // The seam speaks in standard types and the platform's templates only, so that a backend can
 // include it beside the desktop platform's own system headers. Windows, icons, menus and
