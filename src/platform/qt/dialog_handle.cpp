@@ -14,6 +14,7 @@
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/menu_bar.h"
 #include "platform/qt/system_menu.h"
+#include "platform/qt/tab_order.h"
 #include "platform/styles.h"
 
 namespace {
@@ -83,7 +84,6 @@ void DialogHandle::BuildControls(const backend::DialogResources& resources, QWid
     const backend::Bytes icon =
         i < resources.itemIcons.size() ? resources.itemIcons[i] : backend::Bytes();
     m_children.push_back(CreateControl(item, icon, client, this, Dialog(), units));
-    Dialog().Tabs().Add(m_children.back()->Widget(), (item.style & WS_TABSTOP) != 0);
   }
   JoinRadioGroups();
   for (const AccessibleText& text : dialogTemplate.accessibility) {
@@ -178,8 +178,12 @@ void DialogHandle::Destroy() {
   EndModal(-1);
 }
 
+QWidget* DialogHandle::NextTabStop(const QWidget* focus, bool forward) const {
+  return ::NextTabStop(m_children, focus, forward);
+}
+
 void DialogHandle::FocusFirstTabStop() {
-  if (QWidget* widget = Dialog().Tabs().First()) {
+  if (QWidget* widget = NextTabStop(nullptr, true)) {
     widget->setFocus();
   }
 }

@@ -26,6 +26,8 @@ class DialogHandle : public HWND__ {
   // Ends the modal run with -1.
   void Destroy() override;
 
+  // The tab stop Tab (forward) or Shift+Tab moves the focus to from focus, in template order.
+  QWidget* NextTabStop(const QWidget* focus, bool forward) const;
   void FocusFirstTabStop();
   // Centres the dialog on its owner, or on the work area of its screen, shows it and runs it
   // until EndModal; at once if EndModal came first.

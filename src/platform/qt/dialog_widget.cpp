@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "platform/messages.h"
+#include "platform/qt/dialog_handle.h"
 #include "platform/qt/system_menu.h"
 #include "platform/qt/window_handle.h"
 
@@ -52,7 +53,7 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DialogWidget::focusNextPrevChild(bool next) {
-  QWidget* target = m_tabOrder.Next(focusWidget(), next);
+  QWidget* target = static_cast<DialogHandle*>(m_hWnd)->NextTabStop(focusWidget(), next);
   if (!target) {
     return false;
   }

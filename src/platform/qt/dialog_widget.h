@@ -7,7 +7,6 @@
 
 #include <QDialog>
 
-#include "platform/qt/tab_order.h"
 #include "platform/types.h"
 
 class SystemMenu;
@@ -20,7 +19,6 @@ class DialogWidget : public QDialog {
   void SetSystemMenu(SystemMenu* menu) { m_systemMenu = menu; }
   // Makes Enter and Escape in this text field act on the dialog, as in any other box.
   void PassDialogKeys(QWidget* field);
-  TabOrder& Tabs() { return m_tabOrder; }
 
   void reject() override;
 
@@ -39,5 +37,4 @@ class DialogWidget : public QDialog {
 
   HWND m_hWnd;
   SystemMenu* m_systemMenu = nullptr;
-  TabOrder m_tabOrder;
 };

@@ -5,26 +5,12 @@
 // own place in that order.
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
-class TabOrder {
- public:
-  void Add(QWidget* control, bool tabStop) { m_controls.push_back({control, tabStop}); }
+#include "platform/qt/window_handle.h"
 
-  // The tab stop after (or before) the control that holds the focus widget; from outside every
-  // control, the first (or last) tab stop. nullptr when no tab stop can take the focus.
-  QWidget* Next(const QWidget* focus, bool forward) const;
-  QWidget* First() const { return Next(nullptr, true); }
-
- private:
-  struct Control {
-    QWidget* widget;
-    bool tabStop;
-  };
-
-  // The index of the control that is focus or contains it; the count of controls for none.
-  std::size_t IndexHolding(const QWidget* focus) const;
-  bool CanTakeFocus(const Control& control) const;
-
-  std::vector<Control> m_controls;
-};
+// The tab stop after (or before) the control that holds the focus widget; from outside every
+// control, the first (or last) tab stop. nullptr when no tab stop can take the focus.
+QWidget* NextTabStop(const std::vector<std::unique_ptr<HWND__>>& controls, const QWidget* focus,
+                     bool forward);
