@@ -64,7 +64,6 @@ void AfxWinInit(const char* executablePath) {
 }
 
 int AfxWinMain(int argc, char** argv) {
-  ConnectBackend();
   backend::Start(argc, argv);
   AfxWinInit(argc > 0 ? argv[0] : "");
   int status = 0;

@@ -110,12 +110,11 @@ std::size_t Utf16Length(const std::string& text) {
 
 Result ExpectSelected(const Words& words, ExpectState&) {
   return WithControl(words, [](HWND control) -> Result {
-    const std::string text = Quoted(GetWindowText(control));
+    const std::string text = GetWindowText(control);
     const auto selection = static_cast<WPARAM>(SendMessage(control, EM_GETSEL));
-    return Mismatch(
-        "characters 0 to " + std::to_string(Utf16Length(GetWindowText(control))) + " of " + text,
-        "characters " + std::to_string(LOWORD(selection)) + " to " +
-            std::to_string(HIWORD(selection)) + " of " + text);
+    return Mismatch("characters 0 to " + std::to_string(Utf16Length(text)) + " of " + Quoted(text),
+                    "characters " + std::to_string(LOWORD(selection)) + " to " +
+                        std::to_string(HIWORD(selection)) + " of " + Quoted(text));
   });
 }
 

@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,20 @@
 namespace {
 
 using Words = std::vector<std::string>;
+
+// A script that does not read, and the one error it is reported with.
+struct ErrorCase {
+  std::string text;
+  std::string error;
+};
+
+void ExpectOneErrorEach(std::span<const ErrorCase> cases) {
+  for (const ErrorCase& c : cases) {
+    const Script script = ParseScript(c.text);
+    ASSERT_EQ(script.errors.size(), 1u) << c.text;
+    EXPECT_EQ(script.errors[0], c.error);
+  }
+}
 
 TEST(ScriptTest, SplitsWordsAndQuotedStrings) {
   struct Case {
@@ -33,11 +48,7 @@ TEST(ScriptTest, SplitsWordsAndQuotedStrings) {
 }
 
 TEST(ScriptTest, ReportsBadLinesWithTheirNumbers) {
-  struct Case {
-    std::string text;
-    std::string error;
-  };
-  const Case cases[] = {
+  const ErrorCase cases[] = {
       {"bogus 1", "1: unknown command \"bogus\""},
       {"\n\nexpect colour 1", "3: unknown expectation \"colour\""},
       {"wait", "1: \"wait\" takes 1 argument(s), not 0"},
@@ -46,11 +57,7 @@ TEST(ScriptTest, ReportsBadLinesWithTheirNumbers) {
       {"type \"\\n\"", "1: unterminated string or bad escape"},
       {"wait 1\nstart 5", "2: \"start\" must come before any other command"},
   };
-  for (const Case& c : cases) {
-    const Script script = ParseScript(c.text);
-    ASSERT_EQ(script.errors.size(), 1u) << c.text;
-    EXPECT_EQ(script.errors[0], c.error);
-  }
+  ExpectOneErrorEach(cases);
 }
 
 TEST(ScriptTest, KeepsLineNumbersPastCommentsAndBlanks) {
@@ -80,21 +87,13 @@ TEST(ScriptTest, UnrollsRepeatBlocksKeepingTheirLineNumbers) {
 }
 
 TEST(ScriptTest, ReportsRepeatsThatDoNotClose) {
-  struct Case {
-    std::string text;
-    std::string error;
-  };
-  const Case cases[] = {
+  const ErrorCase cases[] = {
       {"repeat 2\nwait 1", "1: \"repeat\" without \"end\""},
       {"end", "1: \"end\" without \"repeat\" or \"table\""},
       {"repeat 0\nend", "1: \"repeat\" takes a count of 1 or more, not 0"},
       {"repeat x\nend", "1: \"repeat\" takes a count of 1 or more, not x"},
   };
-  for (const Case& c : cases) {
-    const Script script = ParseScript(c.text);
-    ASSERT_EQ(script.errors.size(), 1u) << c.text;
-    EXPECT_EQ(script.errors[0], c.error);
-  }
+  ExpectOneErrorEach(cases);
 }
 
 }  // namespace
@@ -142,11 +141,7 @@ TEST(ScriptTest, NestedTablesNameTheirRowsOutermostFirst) {
 }
 
 TEST(ScriptTest, ReportsTablesThatDoNotRead) {
-  struct Case {
-    std::string text;
-    std::string error;
-  };
-  const Case cases[] = {
+  const ErrorCase cases[] = {
       {"table", "1: \"table\" takes 1 or more words"},
       {"table a b\nrow 1\neach\nend", "2: a row of this table has 2 value(s), not 1"},
       {"table a\nwait 1\neach\nend", "2: a table lists its rows, then \"each\""},
@@ -155,11 +150,7 @@ TEST(ScriptTest, ReportsTablesThatDoNotRead) {
       {"table a\nrow 1\neach\nwait 1", "1: \"table\" without \"end\""},
       {"wait $nothing", "1: no table has a column nothing"},
   };
-  for (const Case& c : cases) {
-    const Script script = ParseScript(c.text);
-    ASSERT_EQ(script.errors.size(), 1u) << c.text;
-    EXPECT_EQ(script.errors[0], c.error);
-  }
+  ExpectOneErrorEach(cases);
 }
 
 }  // namespace
