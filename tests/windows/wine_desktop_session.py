@@ -1,0 +1,247 @@
+#!/usr/bin/python3
+"""The Windows build of Kadenzo on a real X server under Wine, driven by real key presses and
+clicks (XTest, through xdotool) and read back from outside its process by a probe that asks the
+window and its controls with the messages any program may send (WM_GETTEXT, BM_GETCHECK,
+PBM_GETPOS).
+
+    wine_desktop_session.py KADENZO_EXE PROBE_EXE SOURCE_DIR SCREENSHOT_DIR
+
+Runs on the display and Wine prefix it is given (tools/wine-session on a virtual display). It
+saves screenshots of the main window, manual entry, the window menu and the About box, and exits
+non-zero at the first check that fails."""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+MAIN_TITLE = "Kadenzo"
+ABOUT_TITLE = "Kadenzoについて"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok:", what)
+
+
+def control_ids(source_dir):
+    """The program's control ids by name, as its headers define them (src/ of the sources)."""
+    ids = {}
+    for path in ("measure/window_ids.h", "res/resource.h"):
+        with open(os.path.join(source_dir, path), encoding="utf-8") as header:
+            for name, value in re.findall(r"constexpr \w+ (\w+) = ([^;]+);", header.read()):
+                base, _, offset = value.partition("+")
+                base = base.strip()
+                ids[name] = (ids[base] if base in ids else int(base, 0)) + int(offset or 0)
+    return ids
+
+
+class Session:
+    def __init__(self, program, probe, ids, screenshots):
+        self.probe = probe
+        self.ids = ids
+        self.screenshots = screenshots
+        self.app = subprocess.Popen(["wine", program])
+
+    def window(self, title=MAIN_TITLE):
+        out = subprocess.run(["wine", self.probe, "window", title], check=True,
+                             capture_output=True, text=True, encoding="utf-8").stdout
+        return json.loads(out)
+
+    def wait_for_window(self, title=MAIN_TITLE, seconds=20):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            shown = self.window(title)
+            if shown["found"]:
+                return shown
+            time.sleep(0.2)
+        raise Failure(f"no window titled {title!r} within {seconds} s")
+
+    def control(self, name):
+        wanted = self.ids[name]
+        for control in self.window()["controls"]:
+            if control["id"] == wanted:
+                return control
+        raise Failure(f"no control {name} ({wanted}) in the window")
+
+    def text(self, name):
+        return self.control(name)["text"]
+
+    def lamps(self):
+        return [self.ids[f"IDC_LAMP{k}"] for k in range(1, 5)]
+
+    def lit_lamps(self):
+        lamps = self.lamps()
+        return [lamps.index(c["id"]) for c in self.window()["controls"]
+                if c["id"] in lamps and c.get("checked") == 1]
+
+    def click(self, name, at_right=False):
+        left, top, right, bottom = self.control(name)["rect"]
+        x = right - 6 if at_right else (left + right) // 2
+        xdotool("mousemove", str(x), str((top + bottom) // 2), "click", "1")
+
+    def lamp_changes(self, seconds, action):
+        """(milliseconds, lamp) each time the lit lamp changes during the seconds after action,
+        as the probe sees it polling from outside."""
+        watch = subprocess.Popen(["wine", self.probe, "watch", MAIN_TITLE, str(seconds),
+                                  *map(str, self.lamps())], stdout=subprocess.PIPE, text=True)
+        time.sleep(0.3)  # the probe is watching before the action
+        action()
+        out, _ = watch.communicate(timeout=seconds + 10)
+        return [(float(at), int(lamp)) for at, lamp in (line.split() for line in out.splitlines())
+                if int(lamp) >= 0]
+
+    def screenshot(self, name):
+        os.makedirs(self.screenshots, exist_ok=True)
+        path = os.path.join(self.screenshots, f"{name}.png")
+        subprocess.run(["import", "-window", "root", path], check=True)
+        print("screenshot:", path)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def focus_main_window():
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
+                            capture_output=True, text=True).stdout.split()
+    check(window, "the window is on the X display")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+
+
+def press_every(seconds, count):
+    start = time.monotonic()
+    for k in range(count):
+        time.sleep(max(0.0, start + k * seconds - time.monotonic()))
+        xdotool("key", "Return")
+
+
+def check_period(changes, period, what):
+    """The lamps light on a grid of period: on average to within 10 ms, each to within 60 ms of
+    the one before."""
+    times = [at / 1000 for at, _ in changes]
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    shown = [round(gap * 1000) for gap in gaps]
+    check(len(gaps) >= 3, f"{what}: at least four lamps seen ({shown} ms)")
+    mean = (times[-1] - times[0]) / len(gaps)
+    check(abs(mean - period) < 0.01 and all(abs(gap - period) < 0.06 for gap in gaps),
+          f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
+
+
+def check_opening(session):
+    shown = session.wait_for_window()
+    left, top, right, bottom = shown["rect"]
+    centre = ((left + right) / 2, (top + bottom) / 2)
+    check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
+          f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
+    boxes = {name: session.text(name) for name in
+             ("IDC_TEMPO", "IDC_TIME", "IDC_LAST_DATA", "IDC_INTERVAL", "IDC_AVERAGE_INTERVAL",
+              "IDC_BEATS")}
+    check(all(text == "0" for text in boxes.values()), f"every box opens at 0 ({boxes})")
+    check(session.text("IDC_TIME_SIGNATURE") == "OFF", "the time signature opens at OFF")
+    check(session.control("IDC_RELIABILITY")["position"] == 0, "the meter opens at 0")
+    check(not session.control("IDC_SET_TEMPO")["shown"], "Set is hidden")
+    check(session.lit_lamps() == [], "no lamp is lit")
+    session.screenshot("main-window")
+
+
+def check_measurement(session):
+    press_every(0.5, 8)
+    time.sleep(0.2)
+    tempo, interval = int(session.text("IDC_TEMPO")), int(session.text("IDC_INTERVAL"))
+    check(session.text("IDC_BEATS") == "7", "8 presses are 7 measured beats")
+    check(119 <= tempo <= 121, f"a press every 500 ms is 119 to 121 BPM ({tempo})")
+    check(495 <= interval <= 505, f"and an interval of 495 to 505 ms ({interval})")
+    meter = session.control("IDC_RELIABILITY")["position"]
+    check(meter > 0, f"steady presses fill the meter ({meter})")
+
+
+def check_lamps_in_three(session):
+    def choose_three():
+        session.click("IDC_TIME_SIGNATURE", at_right=True)
+        time.sleep(0.3)
+        xdotool("key", "Down", "Down", "Return")
+    changes = session.lamp_changes(3.3, choose_three)
+    lit = [lamp + 1 for _, lamp in changes]
+    check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
+    check(session.text("IDC_TIME_SIGNATURE") == "3/x", "the time signature reads 3/x")
+    check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
+
+
+def check_reset(session):
+    session.click("IDC_RESET")
+    time.sleep(0.3)
+    texts = {name: session.text(name) for name in ("IDC_TEMPO", "IDC_INTERVAL", "IDC_BEATS")}
+    check(all(text == "0" for text in texts.values()), f"Reset returns the boxes to 0 ({texts})")
+    check(session.lit_lamps() == [], "and darkens the lamps")
+
+
+def check_manual_tempo(session):
+    focus_main_window()
+    xdotool("key", "alt+p")
+    time.sleep(0.3)
+    xdotool("key", "s")
+    time.sleep(0.3)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "90")
+    beat, set_tempo = session.control("IDC_BEAT"), session.control("IDC_SET_TEMPO")
+    check(not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
+          "in manual entry Beat is disabled and Set shown and enabled")
+    session.screenshot("manual-entry")
+    changes = session.lamp_changes(3.6, lambda: session.click("IDC_SET_TEMPO"))
+    check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
+
+
+def check_about_box(session):
+    focus_main_window()
+    xdotool("key", "alt+space")
+    time.sleep(0.5)
+    session.screenshot("window-menu")
+    # The program's entry is the menu's last; Wine puts an entry of its own above it.
+    xdotool("key", "Up", "Return")
+    about = session.wait_for_window(ABOUT_TITLE, seconds=5)
+    texts = [c["text"] for c in about["controls"]]
+    check("Kadenzo バージョン 2.0" in texts, f"the window menu opens the About box ({texts})")
+    time.sleep(0.3)
+    session.screenshot("about-box")
+    xdotool("key", "Return")
+    time.sleep(0.5)
+    check(not session.window(ABOUT_TITLE)["found"], "Enter closes the About box")
+
+
+def run(program, probe, source_dir, screenshots):
+    session = Session(program, probe, control_ids(source_dir), screenshots)
+    try:
+        check_opening(session)
+        focus_main_window()
+        check_measurement(session)
+        check_lamps_in_three(session)
+        check_reset(session)
+        check_manual_tempo(session)
+        check_about_box(session)
+        focus_main_window()
+        xdotool("key", "Escape")
+        try:
+            status = session.app.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure("Escape did not end the program within 5 s")
+        check(status == 0, f"Escape ends the program with status 0 ({status})")
+        return 0
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    finally:
+        if session.app.poll() is None:
+            session.app.kill()
+            session.app.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(run(*sys.argv[1:5]))
