@@ -2,7 +2,7 @@
 # reads from an executable: the icon, a manifest and a version block. The version block is taken
 # from the program's own (VERSION_SOURCE), so the About box and the file's properties agree.
 function(kadenzo_add_windows_resources target version_source icon)
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+  set(dir ${PROJECT_SOURCE_DIR}/src/ui/windows)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${version_source})
   file(READ ${version_source} source)
 
