@@ -7,8 +7,8 @@ PBM_GETPOS).
     wine_desktop_session.py KADENZO_EXE PROBE_EXE SOURCE_DIR SCREENSHOT_DIR
 
 Runs on the display and Wine prefix it is given (tools/wine-session on a virtual display). It
-saves screenshots of the main window, manual entry, the window menu and the About box, and exits
-non-zero at the first check that fails."""
+saves screenshots of the main window, the help, manual entry, the window menu and the About box,
+and exits non-zero at the first check that fails."""
 
 import json
 import os
@@ -19,6 +19,7 @@ import time
 
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
+HELP_TITLE = "kadenzo のヘルプ"
 
 
 class Failure(Exception):
@@ -183,6 +184,26 @@ def check_reset(session):
     check(session.lit_lamps() == [], "and darkens the lamps")
 
 
+def check_help(session):
+    """F1 shows the help beside the window without taking the keyboard: the presses after it
+    still measure."""
+    focus_main_window()
+    xdotool("key", "F1")
+    shown = session.wait_for_window(HELP_TITLE, seconds=5)
+    main = session.window()
+    check(main["active"], "F1 shows the help and the main window keeps the keyboard")
+    check(shown["rect"][0] >= main["rect"][2], "the help window opens beside the main window")
+    time.sleep(0.3)
+    session.screenshot("help")
+    xdotool("key", "Return")
+    time.sleep(0.5)
+    xdotool("key", "Return")
+    time.sleep(0.2)
+    check(session.text("IDC_BEATS") == "1", "two presses after F1 are one measured beat")
+    session.click("IDC_RESET")
+    time.sleep(0.3)
+
+
 def check_manual_tempo(session):
     focus_main_window()
     xdotool("key", "alt+p")
@@ -224,6 +245,7 @@ def run(program, probe, source_dir, screenshots):
         check_measurement(session)
         check_lamps_in_three(session)
         check_reset(session)
+        check_help(session)
         check_manual_tempo(session)
         check_about_box(session)
         focus_main_window()
