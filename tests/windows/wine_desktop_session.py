@@ -192,7 +192,9 @@ def check_help(session):
     shown = session.wait_for_window(HELP_TITLE, seconds=5)
     main = session.window()
     check(main["active"], "F1 shows the help and the main window keeps the keyboard")
-    check(shown["rect"][0] >= main["rect"][2], "the help window opens beside the main window")
+    left, _, right, _ = shown["rect"]
+    check(left >= main["rect"][2] or right <= main["rect"][0],
+          f"the help window opens beside the main window, not over it ({shown['rect']})")
     time.sleep(0.3)
     session.screenshot("help")
     xdotool("key", "Return")
