@@ -1,10 +1,7 @@
 #include "expectations.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
-
-#include <unistd.h>
 
 #include "measure/window_ids.h"
 #include "platform/styles.h"
@@ -210,14 +207,6 @@ const std::map<std::string, Check, std::less<>> kChecks = {
 };
 
 }  // namespace
-
-long ResidentKb() {
-  std::ifstream statm("/proc/self/statm");
-  long sizePages = 0;
-  long residentPages = 0;
-  statm >> sizePages >> residentPages;
-  return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 std::optional<std::string> CheckExpectation(const std::vector<std::string>& words,
                                             ExpectState& state) {

@@ -37,6 +37,7 @@ int ScenarioRun::Run() {
     ProcessEvents();
   }
   ProcessEvents();
+  ReportDifferencesNotSeen();
   return m_failures;
 }
 
@@ -184,11 +185,33 @@ void ScenarioRun::CloseWhatIsOpen() {
 }
 
 void ScenarioRun::Report(const ScriptLine& line, const std::string& what) {
-  ++m_failures;
   // A line of a table names the row it ran for.
   std::string rows;
   for (const int row : line.rows) {
     rows += "row of line " + std::to_string(row) + ": ";
   }
+  const auto known = m_differences ? m_differences->find(line.number)
+                                   : std::map<int, std::string>::const_iterator();
+  if (m_differences && known != m_differences->end()) {
+    m_differencesSeen.insert(line.number);
+    std::printf("%s:%d: known difference (%s): %s%s\n", m_file.c_str(), line.number,
+                known->second.c_str(), rows.c_str(), what.c_str());
+    return;
+  }
+  ++m_failures;
   std::printf("%s:%d: %s%s\n", m_file.c_str(), line.number, rows.c_str(), what.c_str());
+}
+
+// A difference listed for this backend that did not show is gone, and the list is wrong.
+void ScenarioRun::ReportDifferencesNotSeen() {
+  if (!m_differences) {
+    return;
+  }
+  for (const auto& [number, reason] : *m_differences) {
+    if (!m_differencesSeen.contains(number)) {
+      ++m_failures;
+      std::printf("%s:%d: the known difference did not show: %s\n", m_file.c_str(), number,
+                  reason.c_str());
+    }
+  }
 }

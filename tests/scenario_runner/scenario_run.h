@@ -3,6 +3,8 @@
 // carried out from inside the window's event loop, one command per event, so it goes on while a
 // modal box is open, as the user's next action would.
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "expectations.h"
@@ -15,9 +17,15 @@ class ScenarioRun {
   // ask for what the window no longer offers, such as a click after it has closed.
   enum class ActionErrors { Fail, Ignore };
 
+  // differences: the lines whose failure is known to come from the backend's system, with the
+  // reason (known_differences.h); nullptr for none.
   ScenarioRun(std::string file, const Script& script,
-              ActionErrors actionErrors = ActionErrors::Fail)
-      : m_file(std::move(file)), m_script(script), m_actionErrors(actionErrors) {}
+              ActionErrors actionErrors = ActionErrors::Fail,
+              const std::map<int, std::string>* differences = nullptr)
+      : m_file(std::move(file)),
+        m_script(script),
+        m_actionErrors(actionErrors),
+        m_differences(differences) {}
 
   // Prints FILE:LINE: for each failed expectation; returns how many failed.
   int Run();
@@ -32,10 +40,13 @@ class ScenarioRun {
   void CheckInvariantsNow(bool afterBeatTick);
   void CloseWhatIsOpen();
   void Report(const ScriptLine& line, const std::string& what);
+  void ReportDifferencesNotSeen();
 
   std::string m_file;
   const Script& m_script;
   ActionErrors m_actionErrors;
+  const std::map<int, std::string>* m_differences;
+  std::set<int> m_differencesSeen;
   bool m_watchInvariants = false;
   std::size_t m_next = 0;
   int m_failures = 0;

@@ -11,6 +11,7 @@
 namespace {
 
 struct DialogState {
+  int templateId = 0;
   WNDPROC systemProcedure = nullptr;
   bool ended = false;
   INT_PTR result = -1;
@@ -33,7 +34,15 @@ INT_PTR CALLBACK NothingMore(HWND, UINT, WPARAM, LPARAM) {
   return FALSE;
 }
 
+// Help is F1 alone: the system also asks for it when F1 comes with Shift or Ctrl.
+bool ModifierHeld() {
+  return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+}
+
 LRESULT CALLBACK ToFramework(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HELP && ModifierHeld()) {
+    return TRUE;
+  }
   if (message == WM_NCDESTROY) {
     const LRESULT result = DialogDefault(dialog, message, wParam, lParam);
     if (g_events) {
@@ -170,6 +179,7 @@ HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner) {
     return nullptr;
   }
   DialogState& state = Dialogs()[dialog];
+  state.templateId = static_cast<int>(resources.dialog.id);
   state.systemProcedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ToFramework)));
   if (resources.menu) {
@@ -188,6 +198,11 @@ void DestroyDialogWindow(HWND dialog) {
 
 bool IsDialogWindow(HWND window) {
   return StateOf(window) != nullptr;
+}
+
+int DialogTemplateId(HWND window) {
+  const DialogState* state = StateOf(window);
+  return state ? state->templateId : 0;
 }
 
 INT_PTR RunDialogModal(HWND dialog) {
@@ -221,6 +236,8 @@ INT_PTR RunDialogModal(HWND dialog) {
 
 void EndDialogModal(HWND dialog, INT_PTR result) {
   if (DialogState* state = StateOf(dialog)) {
+    // A menu the system is tracking runs a loop of its own, which would hold the run open.
+    EndMenu();
     state->ended = true;
     state->result = result;
     PostMessageW(dialog, WM_NULL, 0, 0);

@@ -15,6 +15,8 @@ void SetDialogEvents(backend::Events* events);
 HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner);
 void DestroyDialogWindow(HWND dialog);
 bool IsDialogWindow(HWND window);
+// The id of the template a dialog of the backend's was made from; 0 for any other window.
+int DialogTemplateId(HWND window);
 INT_PTR RunDialogModal(HWND dialog);
 void EndDialogModal(HWND dialog, INT_PTR result);
 // The system's handling of a message that the framework left, for a dialog of the backend's.

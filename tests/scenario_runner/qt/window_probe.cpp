@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <charconv>
 
 #include "platform/qt/dialog_widget.h"
 #include "platform/win_app.h"
@@ -161,13 +160,4 @@ bool DialogIsOpen(int templateId) {
     }
   }
   return false;
-}
-
-std::optional<long long> ParseNumber(const std::string& text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
 }

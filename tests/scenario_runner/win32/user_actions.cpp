@@ -1,0 +1,144 @@
+// What a user does to the window, on the Win32 backend: input through the system's input queue
+// (desktop.h), handled by the dialog manager as a user's is.
+
+#include "user_actions.h"
+
+#include "desktop.h"
+#include "platform/messages.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+#include "window_probe.h"
+
+namespace {
+
+HWND MainWindowHandle() {
+  CWnd* main = AfxGetMainWnd();
+  return main ? main->GetSafeHwnd() : nullptr;
+}
+
+// The window on top: a modal box, else the main window.
+HWND TopWindow() {
+  HWND box = ModalBoxAbove(MainWindowHandle());
+  return box ? box : MainWindowHandle();
+}
+
+ActionError Control(int id, HWND& control) {
+  std::string error;
+  control = FindControl(id, error);
+  return control ? ActionError() : ActionError(error);
+}
+
+}  // namespace
+
+void ActivateTopWindow() {
+  if (!PopupMenuIsOpen()) {
+    MakeForeground(TopWindow());
+  }
+}
+
+ActionError ClickControl(int id) {
+  HWND control = nullptr;
+  if (auto error = Control(id, control)) {
+    return error;
+  }
+  // A hidden control is not there to be clicked.
+  if (IsWindowVisible(control)) {
+    ClickAt(control, false);
+  }
+  return std::nullopt;
+}
+
+ActionError PressKey(const std::string& keys) {
+  if (!TopWindow()) {
+    return std::string("no window takes the keyboard");
+  }
+  return PressNamedKey(keys) ? ActionError() : ActionError("unknown key \"" + keys + "\"");
+}
+
+ActionError TypeText(const std::string& text) {
+  if (!TopWindow()) {
+    return std::string("no window takes the keyboard");
+  }
+  TypeUtf8(text);
+  return std::nullopt;
+}
+
+ActionError FillEdit(int id, const std::string& text) {
+  if (auto error = ClickControl(id)) {
+    return error;
+  }
+  // The old text goes first, also when nothing is typed in its place.
+  for (const char* key : {"Ctrl+A", "Delete"}) {
+    if (auto error = PressKey(key)) {
+      return error;
+    }
+  }
+  return TypeText(text);
+}
+
+ActionError SelectComboItem(int id, int index) {
+  HWND control = nullptr;
+  if (auto error = Control(id, control)) {
+    return error;
+  }
+  if (index < 0 || !ClickListItem(control, index)) {
+    return "control " + std::to_string(id) + " has no item " + std::to_string(index) +
+           " in a list that opens";
+  }
+  return std::nullopt;
+}
+
+ActionError TurnWheel(int id, int notches) {
+  HWND control = nullptr;
+  if (auto error = Control(id, control)) {
+    return error;
+  }
+  TurnWheelOver(control, notches);
+  return std::nullopt;
+}
+
+ActionError ChooseMenuCommand(UINT id) {
+  CWnd* main = AfxGetMainWnd();
+  if (!main) {
+    return std::string("the window is closed");
+  }
+  // The menu bar's command as choosing it sends it; the bar itself is the system's to draw.
+  if (ModalBoxAbove(main->GetSafeHwnd())) {
+    return std::string("a modal box is open above the window");
+  }
+  main->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
+  return std::nullopt;
+}
+
+ActionError SendSysCommand(UINT command) {
+  CWnd* main = AfxGetMainWnd();
+  if (!main) {
+    return std::string("the window is closed");
+  }
+  // A modal box above the window keeps its window menu out of the user's reach.
+  if (ModalBoxAbove(main->GetSafeHwnd())) {
+    return std::string("a modal box is open above the window");
+  }
+  main->SendMessage(WM_SYSCOMMAND, command, 0);
+  return std::nullopt;
+}
+
+ActionError PressCloseBox() {
+  HWND top = TopWindow();
+  if (!top) {
+    return std::string("the window is closed");
+  }
+  PressCloseBoxOf(top);
+  return std::nullopt;
+}
+
+ActionError SaveScreenshot(const std::string& path) {
+  HWND top = TopWindow();
+  if (!top) {
+    return std::string("the window is closed");
+  }
+  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".bmp") != 0) {
+    return "the Win32 runner saves BMP pictures, not " + path;
+  }
+  return SaveWindowPicture(top, path) ? ActionError() : ActionError("cannot write " + path);
+}
