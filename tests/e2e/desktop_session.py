@@ -20,6 +20,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed, virtual_display  # noqa: E402
+from session_checks import Failure, check, check_period, press_every, xdotool  # noqa: E402,F401
 
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
          "ビート": "ビート"}
@@ -49,16 +50,6 @@ OPENING_CONTROLS = [
 ]
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok:", what)
-
-
 @contextlib.contextmanager
 def running(program):
     """The program on a virtual X display of its own, on the accessibility bus; the program and
@@ -77,10 +68,6 @@ def running(program):
             if app.poll() is None:
                 app.kill()
                 app.wait()
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
 
 
 def find_application(name, seconds=30):
@@ -187,13 +174,6 @@ def value_of(node):
     return "enabled" if states.contains(Atspi.StateType.SENSITIVE) else "disabled"
 
 
-def press_every(seconds, count):
-    start = time.monotonic()
-    for k in range(count):
-        time.sleep(max(0.0, start + k * seconds - time.monotonic()))
-        xdotool("key", "Return")
-
-
 def lamp_changes(seconds, action):
     """(time, lamp) each time a lamp lights during the seconds after action, as the program
     announces it on the accessibility bus; listening costs the program nothing, unlike asking
@@ -214,18 +194,6 @@ def lamp_changes(seconds, action):
     loop.run()
     listener.deregister("object:state-changed:checked")
     return lit
-
-
-def check_period(changes, period, what):
-    """The lamps light on a grid of period: on average to within 10 ms, each to within 60 ms of
-    the one before (the announcement of a change can be late on a loaded machine)."""
-    times = [when for when, _ in changes]
-    gaps = [b - a for a, b in zip(times, times[1:])]
-    shown = [round(gap * 1000) for gap in gaps]
-    check(len(gaps) >= 3, f"{what}: at least four lamps seen ({shown} ms)")
-    mean = (times[-1] - times[0]) / len(gaps)
-    check(abs(mean - period) < 0.01 and all(abs(gap - period) < 0.06 for gap in gaps),
-          f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
 
 
 def check_opening(window):

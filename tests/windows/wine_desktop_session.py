@@ -17,19 +17,12 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from session_checks import Failure, check, check_period, press_every, xdotool  # noqa: E402
+
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
 HELP_TITLE = "kadenzo のヘルプ"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok:", what)
 
 
 def control_ids(source_dir):
@@ -89,15 +82,15 @@ class Session:
         xdotool("mousemove", str(x), str((top + bottom) // 2), "click", "1")
 
     def lamp_changes(self, seconds, action):
-        """(milliseconds, lamp) each time the lit lamp changes during the seconds after action,
-        as the probe sees it polling from outside."""
+        """(seconds, lamp) each time the lit lamp changes during the seconds after action, as the
+        probe sees it polling from outside."""
         watch = subprocess.Popen(["wine", self.probe, "watch", MAIN_TITLE, str(seconds),
                                   *map(str, self.lamps())], stdout=subprocess.PIPE, text=True)
         time.sleep(0.3)  # the probe is watching before the action
         action()
         out, _ = watch.communicate(timeout=seconds + 10)
-        return [(float(at), int(lamp)) for at, lamp in (line.split() for line in out.splitlines())
-                if int(lamp) >= 0]
+        return [(float(at) / 1000, int(lamp))
+                for at, lamp in (line.split() for line in out.splitlines()) if int(lamp) >= 0]
 
     def screenshot(self, name):
         os.makedirs(self.screenshots, exist_ok=True)
@@ -106,34 +99,11 @@ class Session:
         print("screenshot:", path)
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
 def focus_main_window():
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
                             capture_output=True, text=True).stdout.split()
     check(window, "the window is on the X display")
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
-
-
-def press_every(seconds, count):
-    start = time.monotonic()
-    for k in range(count):
-        time.sleep(max(0.0, start + k * seconds - time.monotonic()))
-        xdotool("key", "Return")
-
-
-def check_period(changes, period, what):
-    """The lamps light on a grid of period: on average to within 10 ms, each to within 60 ms of
-    the one before."""
-    times = [at / 1000 for at, _ in changes]
-    gaps = [b - a for a, b in zip(times, times[1:])]
-    shown = [round(gap * 1000) for gap in gaps]
-    check(len(gaps) >= 3, f"{what}: at least four lamps seen ({shown} ms)")
-    mean = (times[-1] - times[0]) / len(gaps)
-    check(abs(mean - period) < 0.01 and all(abs(gap - period) < 0.06 for gap in gaps),
-          f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
 
 
 def check_opening(session):
@@ -169,7 +139,7 @@ def check_lamps_in_three(session):
         session.click("IDC_TIME_SIGNATURE", at_right=True)
         time.sleep(0.3)
         xdotool("key", "Down", "Down", "Return")
-    changes = session.lamp_changes(3.3, choose_three)
+    changes = session.lamp_changes(4.0, choose_three)
     lit = [lamp + 1 for _, lamp in changes]
     check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
     check(session.text("IDC_TIME_SIGNATURE") == "3/x", "the time signature reads 3/x")
@@ -218,7 +188,7 @@ def check_manual_tempo(session):
     check(not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
           "in manual entry Beat is disabled and Set shown and enabled")
     session.screenshot("manual-entry")
-    changes = session.lamp_changes(3.6, lambda: session.click("IDC_SET_TEMPO"))
+    changes = session.lamp_changes(4.5, lambda: session.click("IDC_SET_TEMPO"))
     check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
 
 

@@ -150,19 +150,6 @@ ActionError TypeText(const std::string& text) {
   return std::nullopt;
 }
 
-ActionError FillEdit(int id, const std::string& text) {
-  if (auto error = ClickControl(id)) {
-    return error;
-  }
-  // The old text goes first, also when nothing is typed in its place.
-  for (const char* key : {"Ctrl+A", "Delete"}) {
-    if (auto error = PressKey(key)) {
-      return error;
-    }
-  }
-  return TypeText(text);
-}
-
 ActionError SelectComboItem(int id, int index) {
   std::string error;
   HWND control = FindControl(id, error);

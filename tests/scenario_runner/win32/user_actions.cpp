@@ -28,6 +28,20 @@ ActionError Control(int id, HWND& control) {
   return control ? ActionError() : ActionError(error);
 }
 
+// A message to the main window as its menus send it; a modal box above the window keeps them out
+// of the user's reach.
+ActionError SendToMainWindow(UINT message, WPARAM wParam) {
+  CWnd* main = AfxGetMainWnd();
+  if (!main) {
+    return std::string("the window is closed");
+  }
+  if (ModalBoxAbove(main->GetSafeHwnd())) {
+    return std::string("a modal box is open above the window");
+  }
+  main->SendMessage(message, wParam, 0);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ActivateTopWindow() {
@@ -63,19 +77,6 @@ ActionError TypeText(const std::string& text) {
   return std::nullopt;
 }
 
-ActionError FillEdit(int id, const std::string& text) {
-  if (auto error = ClickControl(id)) {
-    return error;
-  }
-  // The old text goes first, also when nothing is typed in its place.
-  for (const char* key : {"Ctrl+A", "Delete"}) {
-    if (auto error = PressKey(key)) {
-      return error;
-    }
-  }
-  return TypeText(text);
-}
-
 ActionError SelectComboItem(int id, int index) {
   HWND control = nullptr;
   if (auto error = Control(id, control)) {
@@ -98,29 +99,12 @@ ActionError TurnWheel(int id, int notches) {
 }
 
 ActionError ChooseMenuCommand(UINT id) {
-  CWnd* main = AfxGetMainWnd();
-  if (!main) {
-    return std::string("the window is closed");
-  }
   // The menu bar's command as choosing it sends it; the bar itself is the system's to draw.
-  if (ModalBoxAbove(main->GetSafeHwnd())) {
-    return std::string("a modal box is open above the window");
-  }
-  main->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
-  return std::nullopt;
+  return SendToMainWindow(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0));
 }
 
 ActionError SendSysCommand(UINT command) {
-  CWnd* main = AfxGetMainWnd();
-  if (!main) {
-    return std::string("the window is closed");
-  }
-  // A modal box above the window keeps its window menu out of the user's reach.
-  if (ModalBoxAbove(main->GetSafeHwnd())) {
-    return std::string("a modal box is open above the window");
-  }
-  main->SendMessage(WM_SYSCOMMAND, command, 0);
-  return std::nullopt;
+  return SendToMainWindow(WM_SYSCOMMAND, command);
 }
 
 ActionError PressCloseBox() {

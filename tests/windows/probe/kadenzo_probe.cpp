@@ -114,7 +114,8 @@ int Watch(const std::string& title, double seconds, const std::vector<int>& ids)
   const Clock::time_point start = Clock::now();
   const auto end = start + std::chrono::duration<double>(seconds);
   int last = CheckedIndex(window, ids);
-  while (Clock::now() < end) {
+  // A millisecond between looks: the program it watches needs the processor more.
+  for (; Clock::now() < end; Sleep(1)) {
     const int now = CheckedIndex(window, ids);
     if (now != last) {
       const auto at = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -1,0 +1,39 @@
+"""What the end-to-end tests of both backends share: a check that stops the run at the first
+failure, real input through XTest (xdotool), and the checks of tapping and of the lamps' grid."""
+
+import subprocess
+import time
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok:", what)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def press_every(seconds, count):
+    """Enter, count times, on a grid of seconds."""
+    start = time.monotonic()
+    for k in range(count):
+        time.sleep(max(0.0, start + k * seconds - time.monotonic()))
+        xdotool("key", "Return")
+
+
+def check_period(changes, period, what):
+    """The lamps light on a grid of period: on average to within 10 ms, each to within 60 ms of
+    the one before (the change can be seen late on a loaded machine). changes: (seconds, lamp)."""
+    times = [when for when, _ in changes]
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    shown = [round(gap * 1000) for gap in gaps]
+    check(len(gaps) >= 3, f"{what}: at least four lamps seen ({shown} ms)")
+    mean = (times[-1] - times[0]) / len(gaps)
+    check(abs(mean - period) < 0.01 and all(abs(gap - period) < 0.06 for gap in gaps),
+          f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
