@@ -98,7 +98,8 @@ void Waker::Ring() {
   }
   const std::chrono::nanoseconds early = *m_moment - SteadyNow();
   if (early > kLongestAwakeWait) {
-    // A ring of an alarm set earlier and moved since: the timer is set for the new moment.
+    // The ring of an alarm moved since, or an early one: the timer is set for the moment again.
+    Set(m_moment);
     return;
   }
   while (SteadyNow() < *m_moment) {

@@ -30,7 +30,7 @@ std::wstring ClassOf(HWND window) {
   return name;
 }
 
-bool IsChild(HWND window) {
+bool IsChildWindow(HWND window) {
   return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0;
 }
 
@@ -140,11 +140,11 @@ std::intptr_t Default(Window window, std::uint32_t message, std::uintptr_t wPara
 }
 
 int ControlId(Window window) {
-  return window && IsChild(window) ? GetDlgCtrlID(window) : 0;
+  return window && IsChildWindow(window) ? GetDlgCtrlID(window) : 0;
 }
 
 Window Parent(Window window) {
-  return window && IsChild(window) ? GetParent(window) : nullptr;
+  return window && IsChildWindow(window) ? GetParent(window) : nullptr;
 }
 
 std::uint32_t Style(Window window) {
@@ -155,7 +155,7 @@ Window FocusedWindow() {
   HWND focus = GetFocus();
   // The text field of a drop-down box is the box's own part, not a control of the dialog.
   HWND parent = focus ? GetParent(focus) : nullptr;
-  if (parent && IsChild(focus) && ClassOf(parent) == WC_COMBOBOXW) {
+  if (parent && IsChildWindow(focus) && ClassOf(parent) == WC_COMBOBOXW) {
     return parent;
   }
   return focus;
@@ -186,7 +186,7 @@ void Focus(Window window) {
     return;
   }
   // In a dialog the dialog manager moves the focus, so that the default button follows it.
-  HWND dialog = IsChild(window) ? GetParent(window) : nullptr;
+  HWND dialog = IsChildWindow(window) ? GetParent(window) : nullptr;
   if (dialog && IsDialogWindow(dialog)) {
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(window), TRUE);
   } else {
