@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 #include <memory>
 #include <vector>
 
@@ -93,8 +92,8 @@ void Finish() {
 }
 
 void Prepare() {
-  // One look on every desktop, whatever style the session would pick.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The look is the user's (-style, QT_STYLE_OVERRIDE) or the desktop's theme's; where neither
+  // names one, Qt itself falls back to Fusion.
 }
 
 void RunEventLoop() {
