@@ -20,7 +20,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed, virtual_display  # noqa: E402
-from session_checks import Failure, check, check_period, press_every, xdotool  # noqa: E402,F401
+from session_checks import (Failure, check, check_period, check_presses_every_500_ms,  # noqa: E402,F401
+                            xdotool)
 
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
          "ビート": "ビート"}
@@ -209,12 +210,8 @@ def check_opening(window):
 
 
 def check_measurement(window):
-    press_every(0.5, 8)
-    time.sleep(0.1)
-    tempo, interval = int(window.box_text("テンポ")), int(window.box_text("間隔"))
-    check(window.box_text("ビート") == "7", "8 presses are 7 measured beats")
-    check(119 <= tempo <= 121, f"a press every 500 ms is 119 to 121 BPM ({tempo})")
-    check(495 <= interval <= 505, f"and an interval of 495 to 505 ms ({interval})")
+    check_presses_every_500_ms(
+        lambda: tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔")))
 
 
 def check_lamps_in_three(window):

@@ -37,3 +37,14 @@ def check_period(changes, period, what):
     mean = (times[-1] - times[0]) / len(gaps)
     check(abs(mean - period) < 0.01 and all(abs(gap - period) < 0.06 for gap in gaps),
           f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
+
+
+def check_presses_every_500_ms(read_boxes):
+    """Eight presses of Enter 500 ms apart, then what the window reads: read_boxes() gives the
+    texts of the beats, tempo and interval boxes."""
+    press_every(0.5, 8)
+    time.sleep(0.2)
+    beats, tempo, interval = read_boxes()
+    check(beats == "7", "8 presses are 7 measured beats")
+    check(119 <= int(tempo) <= 121, f"a press every 500 ms is 119 to 121 BPM ({tempo})")
+    check(495 <= int(interval) <= 505, f"and an interval of 495 to 505 ms ({interval})")

@@ -18,7 +18,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from session_checks import Failure, check, check_period, press_every, xdotool  # noqa: E402
+from session_checks import (Failure, check, check_period, check_presses_every_500_ms,  # noqa: E402
+                            xdotool)
 
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
@@ -124,12 +125,8 @@ def check_opening(session):
 
 
 def check_measurement(session):
-    press_every(0.5, 8)
-    time.sleep(0.2)
-    tempo, interval = int(session.text("IDC_TEMPO")), int(session.text("IDC_INTERVAL"))
-    check(session.text("IDC_BEATS") == "7", "8 presses are 7 measured beats")
-    check(119 <= tempo <= 121, f"a press every 500 ms is 119 to 121 BPM ({tempo})")
-    check(495 <= interval <= 505, f"and an interval of 495 to 505 ms ({interval})")
+    check_presses_every_500_ms(
+        lambda: tuple(session.text(name) for name in ("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL")))
     meter = session.control("IDC_RELIABILITY")["position"]
     check(meter > 0, f"steady presses fill the meter ({meter})")
 

@@ -150,21 +150,25 @@ void CentreOnOwnerOrScreen(HWND dialog) {
   SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// One message of the thread: keys go to the dialog manager of the window they are for.
+// One message of the thread, waited for.
 bool PumpOne() {
   MSG message;
   if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
     return false;
   }
+  DispatchMessageOfLoop(message);
+  return true;
+}
+
+}  // namespace
+
+void DispatchMessageOfLoop(MSG& message) {
   HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (!root || !IsDialogMessageW(root, &message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return true;
 }
-
-}  // namespace
 
 void SetDialogEvents(backend::Events* events) {
   g_events = events;

@@ -21,5 +21,8 @@ INT_PTR RunDialogModal(HWND dialog);
 void EndDialogModal(HWND dialog, INT_PTR result);
 // The system's handling of a message that the framework left, for a dialog of the backend's.
 LRESULT DialogDefault(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Handles one message as the backend's loops do: keys go to the dialog manager of the window
+// they are for.
+void DispatchMessageOfLoop(MSG& message);
 // Runs messages until no dialog is left.
 void RunUntilNoDialog();

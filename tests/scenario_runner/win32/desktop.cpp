@@ -78,14 +78,6 @@ std::string TextOf(HWND window) {
   return Narrow(text);
 }
 
-void DispatchThroughDialogManager(MSG& message) {
-  HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (!root || !IsDialogMessageW(root, &message)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 // Input waiting in the queue: what the system queued and the characters translated from it.
 bool InputWaiting() {
   MSG message;
@@ -105,7 +97,7 @@ bool TakeMessageButTimers(MSG& message) {
 void HandleInputNow() {
   MSG message;
   while (!PopupMenuIsOpen() && TakeMessageButTimers(message)) {
-    DispatchThroughDialogManager(message);
+    DispatchMessageOfLoop(message);
   }
 }
 
@@ -435,7 +427,7 @@ void PostStep(std::function<void()> step) {
 void HandleWaitingEvents() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    DispatchThroughDialogManager(message);
+    DispatchMessageOfLoop(message);
   }
 }
 
