@@ -242,6 +242,48 @@ def check_manual_tempo(window):
     check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
 
 
+def shown_window(application, name, seconds=3):
+    """The program's window titled name once it shows, or None."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for node in descendants(application):
+            if node.get_name() == name and node.get_state_set().contains(
+                    Atspi.StateType.SHOWING):
+                return node
+        time.sleep(0.1)
+    return None
+
+
+# Each modal box, the keys that open it from the main window and its title.
+BOXES_TO_CLOSE = [
+    ("the About box", ["alt+space", "a"], "Kadenzoについて"),
+    ("the refusal box", ["Return", "alt+p", "s"], "エラー"),
+]
+
+
+def check_shortcuts_after_boxes(application, window):
+    """When a box closes, the main window gets the keyboard back even without a window manager:
+    it is the active window again, and its shortcuts work."""
+    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
+    time.sleep(0.2)
+    for box, keys, title in BOXES_TO_CLOSE:
+        for key in keys:
+            xdotool("key", key)
+            time.sleep(0.3)
+        check(shown_window(application, title), f"{', '.join(keys)} open {box}")
+        xdotool("key", "Return")
+        time.sleep(0.3)
+        check(not shown_window(application, title, seconds=0.5), f"Enter closes {box}")
+        states = window.frame.get_state_set()
+        check(states.contains(Atspi.StateType.ACTIVE),
+              f"after {box} closes the main window is active again")
+    xdotool("key", "F1")
+    check(shown_window(application, "kadenzo のヘルプ"),
+          "and F1 opens the help after the boxes have closed")
+    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
+    time.sleep(0.2)
+
+
 def run_session(program, session):
     """Runs session(app, application, window) against the program on a display of its own;
     returns the exit status: 0 when every check passed, 1 at the first that failed."""
@@ -258,12 +300,13 @@ def run_session(program, session):
         return 1
 
 
-def desktop_session(app, _application, window):
+def desktop_session(app, application, window):
     check_opening(window)
     check_measurement(window)
     check_lamps_in_three(window)
     check_reset(window)
     check_manual_tempo(window)
+    check_shortcuts_after_boxes(application, window)
     xdotool("key", "Escape")
     try:
         status = app.wait(timeout=1)

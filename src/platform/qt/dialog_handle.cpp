@@ -13,6 +13,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/menu_bar.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/system_menu.h"
 #include "platform/qt/tab_order.h"
 #include "platform/styles.h"
@@ -195,12 +196,7 @@ INT_PTR DialogHandle::RunModal() {
   DialogWidget& dialog = Dialog();
   dialog.adjustSize();
   CentreOnOwnerOrScreen();
-  // Modal from the moment it shows: the windows below take no input until it closes.
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.show();
-  // Without a window manager nothing activates a new window; the dialog asks for it itself.
-  dialog.activateWindow();
-  dialog.exec();
+  RunModalOverOwner(dialog);
   return m_result;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/dialog_handle.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/icon_handle.h"
+#include "platform/qt/modal_run.h"
 #include "platform/qt/system_menu.h"
 
 namespace {
@@ -264,7 +265,7 @@ void ShowMessageBox(Window owner, const std::string& text, const std::string& ca
                     BoxIcon icon) {
   QMessageBox box(IconOf(icon), QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok, WidgetOf(owner));
-  box.exec();
+  RunModalOverOwner(box);
 }
 
 void ShowHelp(Window owner, const std::string& title, const std::string& text) {
