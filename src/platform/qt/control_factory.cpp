@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "platform/messages.h"
@@ -11,6 +10,7 @@
 #include "platform/qt/drop_down_combo.h"
 #include "platform/qt/group_box.h"
 #include "platform/qt/icon_handle.h"
+#include "platform/qt/radio_button.h"
 #include "platform/styles.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::unique_ptr<HWND__> CreateButton(const DialogItem& item, QWidget* client, HW
     case BS_AUTORADIOBUTTON: {
       // Qt's exclusivity stays on, so that screen readers hear a radio button; the group is the
       // template's (ButtonHandle), and unchecking lifts Qt's exclusivity for the moment.
-      auto* radio = new QRadioButton(text, client);
+      auto* radio = new RadioButton(text, client);
       return std::make_unique<ButtonHandle>(radio, item.id, item.style, dialog);
     }
     default: {

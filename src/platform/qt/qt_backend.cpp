@@ -14,6 +14,7 @@
 #include "platform/qt/dialog_handle.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/icon_handle.h"
+#include "platform/qt/legible_palette.h"
 #include "platform/qt/modal_run.h"
 #include "platform/qt/system_menu.h"
 
@@ -94,7 +95,9 @@ void Finish() {
 
 void Prepare() {
   // The look is the user's (-style, QT_STYLE_OVERRIDE) or the desktop's theme's; where neither
-  // names one, Qt itself falls back to Fusion.
+  // names one, Qt itself falls back to Fusion. Only a highlight too faint to show the meter and
+  // the focus is made plainer.
+  QApplication::setPalette(WithLegibleHighlight(QApplication::palette()));
 }
 
 void RunEventLoop() {
