@@ -42,7 +42,9 @@ int ScenarioRun::Run() {
 }
 
 void ScenarioRun::PostNextStep() {
-  PostToEventLoop([this] { RunNextStep(); });
+  // Two turns of the loop away: what a command posts to be done next, as a menu posts its
+  // command, is done before the next step.
+  PostToEventLoop([this] { PostToEventLoop([this] { RunNextStep(); }); });
 }
 
 void ScenarioRun::RunNextStep() {

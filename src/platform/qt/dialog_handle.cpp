@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_handle.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -31,6 +32,19 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
   return flags;
 }
 
+// The window menu's button and the menu bar side by side in one strip. As the bar's corner
+// widget the button would be out of screen readers' reach: they see only the bar's entries.
+QWidget* BesideOpenButton(QMenuBar* bar, SystemMenu& menu, QWidget* parent) {
+  auto* strip = new QWidget(parent);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(menu.CreateOpenButton(strip));
+  bar->setParent(strip);
+  row->addWidget(bar, 1);
+  return strip;
+}
+
 }  // namespace
 
 DialogHandle::DialogHandle(const backend::DialogResources& resources, QWidget* owner)
@@ -54,10 +68,7 @@ DialogHandle::DialogHandle(const backend::DialogResources& resources, QWidget* o
   }
   if (resources.menu) {
     QMenuBar* bar = BuildMenuBar(*resources.menu, this, &dialog);
-    if (m_systemMenu) {
-      bar->setCornerWidget(m_systemMenu->CreateOpenButton(bar), Qt::TopLeftCorner);
-    }
-    layout->setMenuBar(bar);
+    layout->setMenuBar(m_systemMenu ? BesideOpenButton(bar, *m_systemMenu, &dialog) : bar);
   }
 
   auto* client = new QWidget(&dialog);

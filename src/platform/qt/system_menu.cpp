@@ -21,8 +21,12 @@ SystemMenu::SystemMenu(HWND hWnd, QWidget* window, bool minimisable)
   addAction(QStringLiteral("閉じる(&C)\tAlt+F4"))->setData(SC_CLOSE);
 
   connect(this, &QMenu::aboutToShow, this, &SystemMenu::UpdateEntries);
-  connect(this, &QMenu::triggered, this,
-          [this](QAction* action) { m_hWnd->Send(WM_SYSCOMMAND, action->data().toUInt(), 0); });
+  // The command runs once the menu's own handling has returned: an entry chosen through the
+  // accessibility interface answers at once, instead of when a box the command opens is closed.
+  connect(
+      this, &QMenu::triggered, this,
+      [this](QAction* action) { m_hWnd->Send(WM_SYSCOMMAND, action->data().toUInt(), 0); },
+      Qt::QueuedConnection);
 }
 
 void SystemMenu::AppendCommand(UINT id, const QString& text) {
@@ -41,6 +45,7 @@ QToolButton* SystemMenu::CreateOpenButton(QWidget* parent) {
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setAccessibleName(QStringLiteral("システム メニュー"));
+  button->setAccessibleDescription(QStringLiteral("ウィンドウの操作と Kadenzo について"));
   // Until the program gives the window its icon, the platform's own menu symbol stands there.
   button->setIcon(m_window->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
   connect(button, &QToolButton::clicked, this, &SystemMenu::PopupAtWindowCorner);
