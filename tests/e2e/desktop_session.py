@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
@@ -32,6 +33,7 @@ CONTROL_ROLES = {Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTO
 # What a screen reader reads of each control of the opened window, in the window's order: role,
 # name, description and value (a box's text, the meter's position, a lamp's or button's state).
 OPENING_CONTROLS = [
+    ("push button", "システム メニュー", "ウィンドウの操作と Kadenzo について", "enabled"),
     ("text", "テンポ", "BPM", "0"),
     ("text", "時間", "秒", "0"),
     ("text", "最終データ", "秒", "0"),
@@ -135,6 +137,12 @@ class Window:
         time.sleep(0.3)
         xdotool("key", *["Down"] * index, "Return")
 
+    def choose_signature_by_action(self, index):
+        """Chooses item index of the time-signature list by the item's default action, as an
+        assistive tool that activates what the user names does."""
+        items = [n for n in descendants(self.combo()) if n.get_role() == Atspi.Role.LIST_ITEM]
+        Atspi.Action.do_action(items[index], 0)
+
     def type_tempo(self, tempo):
         """Opens manual entry from the menu by its keys and types the tempo over the box."""
         xdotool("key", "alt+p")
@@ -175,26 +183,50 @@ def value_of(node):
     return "enabled" if states.contains(Atspi.StateType.SENSITIVE) else "disabled"
 
 
-def lamp_changes(seconds, action):
-    """(time, lamp) each time a lamp lights during the seconds after action, as the program
-    announces it on the accessibility bus; listening costs the program nothing, unlike asking
-    for the states."""
-    lit = []
+def events_during(seconds, kind, action):
+    """(time, source, detail1) of each event of kind the program sends during the seconds after
+    action; listening costs the program nothing, unlike asking for the states."""
+    seen = []
 
-    def on_state_changed(event):
-        if event.detail1 == 1:
-            name = event.source.get_name()
-            if name in LAMPS:
-                lit.append((time.monotonic(), LAMPS.index(name)))
+    def on_event(event):
+        seen.append((time.monotonic(), event.source, event.detail1))
 
-    listener = Atspi.EventListener.new(on_state_changed)
-    listener.register("object:state-changed:checked")
+    listener = Atspi.EventListener.new(on_event)
+    listener.register(kind)
     action()
     loop = GLib.MainLoop()
     GLib.timeout_add(int(seconds * 1000), loop.quit)
     loop.run()
-    listener.deregister("object:state-changed:checked")
+    listener.deregister(kind)
+    return seen
+
+
+def lamp_changes(seconds, action):
+    """(time, lamp) each time a lamp lights during the seconds after action, as the program
+    announces it on the accessibility bus."""
+    lit = []
+    for when, source, detail in events_during(seconds, "object:state-changed:checked", action):
+        name = source.get_name()
+        if detail == 1 and name in LAMPS:
+            lit.append((when, LAMPS.index(name)))
     return lit
+
+
+def action_names(node):
+    # The binding offers only the call that libatspi marks as deprecated for the action's name.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return [Atspi.Action.get_action_name(node, i)
+                for i in range(Atspi.Action.get_n_actions(node))]
+
+
+def do_action(node, name):
+    """Performs node's action name through the Action interface, as a screen reader does."""
+    names = action_names(node)
+    if name not in names:
+        raise Failure(f"{node.get_role_name()} {node.get_name()!r} has no action {name!r} "
+                      f"({names})")
+    Atspi.Action.do_action(node, names.index(name))
 
 
 def check_opening(window):
@@ -214,14 +246,24 @@ def check_measurement(window):
         lambda: tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔")))
 
 
-def check_lamps_in_three(window):
-    changes = lamp_changes(2.3, lambda: window.choose_signature(2))
+def check_lamps_in_three(window, choose, how):
+    changes = lamp_changes(2.3, lambda: choose(2))
     lit = [lamp + 1 for _, lamp in changes]
-    check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
+    check(lit[:4] == [1, 2, 3, 1], f"in 3/x chosen {how} the lamps light 1, 2, 3, 1 ({lit})")
     choice = value_of(window.combo())
     check(choice == "3/x", f"the time signature reads as its choice, 3/x ({choice})")
     # The first lamp lights at the choice itself; the beats run from it.
     check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
+
+
+def check_signature_by_action(window):
+    """The list's items are chosen through the accessibility interface with the same effect as
+    by the keys: OFF stops the lamps, 3/x starts them again from the first beat."""
+    changes = lamp_changes(1.2, lambda: window.choose_signature_by_action(0))
+    choice = value_of(window.combo())
+    check(choice == "OFF" and not changes,
+          f"OFF chosen by its item's action stops the lamps ({choice}, {len(changes)} lit)")
+    check_lamps_in_three(window, window.choose_signature_by_action, "by its item's action")
 
 
 def check_reset(window):
@@ -259,6 +301,54 @@ BOXES_TO_CLOSE = [
     ("the About box", ["alt+space", "a"], "Kadenzoについて"),
     ("the refusal box", ["Return", "alt+p", "s"], "エラー"),
 ]
+
+
+ABOUT_ENTRY = "Kadenzoについて...(A)"
+
+
+def check_window_menu(application, window):
+    """The window menu's button, pressed through its action, opens the window menu, and the About
+    box is reached from it and closed the same way, with no key pressed. A popup menu is no child
+    of the application: a screen reader meets it as it shows."""
+    button = window.control(Atspi.Role.PUSH_BUTTON, "システム メニュー")
+    shown = events_during(1.0, "object:state-changed:showing", lambda: do_action(button, "Press"))
+    entries = [entry for _, source, detail in shown
+               if detail and source.get_role() == Atspi.Role.POPUP_MENU
+               for entry in descendants(source) if entry.get_name() == ABOUT_ENTRY]
+    check(entries, f"pressing the window menu's button opens the window menu, with {ABOUT_ENTRY}")
+    do_action(entries[0], "Press")
+    about = shown_window(application, "Kadenzoについて")
+    check(about and about.get_role() == Atspi.Role.DIALOG, "its entry opens the About box")
+    ok = next(n for n in descendants(about)
+              if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "OK")
+    do_action(ok, "Press")
+    time.sleep(0.3)
+    check(not shown_window(application, "Kadenzoについて", seconds=0.5),
+          "and its OK button, pressed by its action, closes it")
+
+
+HELP_TITLE = "kadenzo のヘルプ"
+
+
+def check_help_announced(application, window):
+    """F1 shows the help beside the window without taking the keyboard. A screen reader speaks
+    what shows without the focus when it is a notification: the help announces itself as one,
+    named by its title, with its text readable."""
+    shown = events_during(1.0, "object:state-changed:showing", lambda: xdotool("key", "F1"))
+    announced = [(source.get_role(), source.get_name()) for _, source, detail in shown if detail]
+    check((Atspi.Role.NOTIFICATION, HELP_TITLE) in announced,
+          f"F1 announces the help as a notification named {HELP_TITLE!r}")
+    help_window = shown_window(application, HELP_TITLE)
+    for node in [help_window, *descendants(help_window)]:
+        print("  screen reader:", node.get_role_name(), "|", node.get_name().replace("\n", " / "))
+    labels = [n.get_name() for n in descendants(help_window) if n.get_role() == Atspi.Role.LABEL]
+    check(labels and labels[0].startswith("Kadenzo の使い方"), "its help text is readable")
+    check(window.frame.get_state_set().contains(Atspi.StateType.ACTIVE),
+          "and the main window keeps the keyboard")
+    close = next(n for n in descendants(help_window) if n.get_role() == Atspi.Role.PUSH_BUTTON)
+    do_action(close, "Press")
+    time.sleep(0.3)
+    check(not shown_window(application, HELP_TITLE, seconds=0.5), "its close button closes it")
 
 
 def check_shortcuts_after_boxes(application, window):
@@ -303,9 +393,12 @@ def run_session(program, session):
 def desktop_session(app, application, window):
     check_opening(window)
     check_measurement(window)
-    check_lamps_in_three(window)
+    check_lamps_in_three(window, window.choose_signature, "by the keys")
+    check_signature_by_action(window)
     check_reset(window)
     check_manual_tempo(window)
+    check_window_menu(application, window)
+    check_help_announced(application, window)
     check_shortcuts_after_boxes(application, window)
     xdotool("key", "Escape")
     try:

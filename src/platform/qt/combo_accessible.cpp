@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 
+#include "platform/qt/combo_list_accessible.h"
 #include "platform/qt/drop_down_combo.h"
 
 namespace {
@@ -14,8 +15,13 @@ QAccessibleInterface* CreateForDropDownCombo(const QString& /*key*/, QObject* ob
 
 }  // namespace
 
-ComboAccessible::ComboAccessible(QComboBox* combo)
-    : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+ComboAccessible::ComboAccessible(DropDownCombo* combo)
+    : QAccessibleWidget(combo, QAccessible::ComboBox),
+      m_list(QAccessible::registerAccessibleInterface(new ComboListAccessible(combo))) {}
+
+ComboAccessible::~ComboAccessible() {
+  QAccessible::deleteAccessibleInterface(m_list);
+}
 
 void ComboAccessible::Install() {
   static const bool installed = [] {
@@ -37,7 +43,7 @@ int ComboAccessible::childCount() const {
 QAccessibleInterface* ComboAccessible::child(int index) const {
   switch (index) {
     case 0:
-      return QAccessible::queryAccessibleInterface(Combo()->view());
+      return QAccessible::accessibleInterface(m_list);
     case 1:
       return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
     default:
@@ -49,7 +55,7 @@ int ComboAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child) {
     return -1;
   }
-  if (child->object() == Combo()->view()) {
+  if (child == QAccessible::accessibleInterface(m_list)) {
     return 0;
   }
   return child->object() == Combo()->lineEdit() ? 1 : -1;

@@ -1,15 +1,19 @@
 #pragma once
 // What a screen reader finds of a drop-down combo box: a combo box named for what it chooses
-// ("拍子"), whose value is the text it shows; its children are the list and the text field, and
-// its action opens and closes the list. Qt's own names an editable combo box by its text on
-// Linux, so the name would say "OFF" instead of what the box is for.
+// ("拍子"), whose value is the text it shows; its children are the list of its items, each of
+// which can be chosen, and the text field; its action opens and closes the list. Qt's own names an
+// editable combo box by its text on Linux, so the name would say "OFF" instead of what the box is
+// for.
 
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+class DropDownCombo;
+
 class ComboAccessible : public QAccessibleWidget {
  public:
-  explicit ComboAccessible(QComboBox* combo);
+  explicit ComboAccessible(DropDownCombo* combo);
+  ~ComboAccessible() override;
 
   // The factory that gives every DropDownCombo this interface; installed once.
   static void Install();
@@ -24,4 +28,6 @@ class ComboAccessible : public QAccessibleWidget {
 
  private:
   QComboBox* Combo() const;
+
+  QAccessible::Id m_list;
 };

@@ -16,6 +16,14 @@ DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
   ComboAccessible::Install();
 }
 
+void DropDownCombo::Choose(int index) {
+  hidePopup();
+  setCurrentIndex(index);
+  setEditText(itemText(index));
+  emit activated(index);
+  emit textActivated(itemText(index));
+}
+
 void DropDownCombo::wheelEvent(QWheelEvent* event) {
   // The wheel turns only the box that has the keyboard; over any other it scrolls nothing.
   if (!hasFocus()) {

@@ -9,6 +9,10 @@ class DropDownCombo : public QComboBox {
  public:
   explicit DropDownCombo(QWidget* parent);
 
+  // Chooses item index as a choice from the list with the keys does: the box shows the item and
+  // reports the choice, even of the item it already shows.
+  void Choose(int index);
+
  protected:
   void wheelEvent(QWheelEvent* event) override;
 };

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/qt/notification_accessible.h"
+
 namespace {
 
 constexpr int kTextWidthInCharacters = 40;
@@ -15,6 +17,7 @@ constexpr int kGap = 8;
 
 QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* owner) {
   auto* window = new QWidget(owner, Qt::Window);
+  ShowAsNotification(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setAttribute(Qt::WA_ShowWithoutActivating);
   window->setWindowTitle(title);
