@@ -33,7 +33,7 @@ CONTROL_ROLES = {Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTO
 # What a screen reader reads of each control of the opened window, in the window's order: role,
 # name, description and value (a box's text, the meter's position, a lamp's or button's state).
 OPENING_CONTROLS = [
-    ("push button", "システム メニュー", "ウィンドウの操作と Kadenzo について", "enabled"),
+    ("push button", "システム メニュー", "ウィンドウの操作", "enabled"),
     ("text", "テンポ", "BPM", "0"),
     ("text", "時間", "秒", "0"),
     ("text", "最終データ", "秒", "0"),
@@ -229,6 +229,23 @@ def do_action(node, name):
     Atspi.Action.do_action(node, names.index(name))
 
 
+def check_meter_read_only(window):
+    """The meter shows a value that only the program sets: a screen reader hears it as read-only,
+    and whatever asks to change it changes nothing. (Qt 6.4's bridge lists increase and decrease
+    among the actions of everything that has a value, and offers no way to leave them out.)"""
+    meter = window.control(Atspi.Role.PROGRESS_BAR, "信頼度")
+    before = Atspi.Value.get_current_value(meter)
+    check(meter.get_state_set().contains(Atspi.StateType.READ_ONLY),
+          "the meter reads as read-only")
+    Atspi.Value.set_current_value(meter, before + 50)
+    for name in ("Increase", "Decrease"):
+        if name in action_names(meter):
+            do_action(meter, name)
+    time.sleep(0.2)
+    after = Atspi.Value.get_current_value(meter)
+    check(after == before, f"and keeps its value when asked to change it ({before:g}, {after:g})")
+
+
 def check_opening(window):
     box = Atspi.Component.get_extents(window.frame, Atspi.CoordType.SCREEN)
     centre = (box.x + box.width / 2, box.y + box.height / 2)
@@ -392,6 +409,7 @@ def run_session(program, session):
 
 def desktop_session(app, application, window):
     check_opening(window)
+    check_meter_read_only(window)
     check_measurement(window)
     check_lamps_in_three(window, window.choose_signature, "by the keys")
     check_signature_by_action(window)

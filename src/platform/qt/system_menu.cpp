@@ -45,7 +45,7 @@ QToolButton* SystemMenu::CreateOpenButton(QWidget* parent) {
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setAccessibleName(QStringLiteral("システム メニュー"));
-  button->setAccessibleDescription(QStringLiteral("ウィンドウの操作と Kadenzo について"));
+  button->setAccessibleDescription(QStringLiteral("ウィンドウの操作"));
   // Until the program gives the window its icon, the platform's own menu symbol stands there.
   button->setIcon(m_window->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
   connect(button, &QToolButton::clicked, this, &SystemMenu::PopupAtWindowCorner);
