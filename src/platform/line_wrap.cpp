@@ -1,0 +1,81 @@
+#include "platform/line_wrap.h"
+
+#include <algorithm>
+
+#include "platform/line_break_classes.h"
+#include "platform/line_breaks.h"
+#include "platform/utf8.h"
+
+namespace {
+
+std::string_view WithoutTrailingSpaces(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t last = text.size() - 1;
+    while (last > 0 && IsContinuationByte(text[last])) {
+      --last;
+    }
+    std::size_t at = last;
+    if (!IsBreakingSpace(ReadCharacter(text, at))) {
+      break;
+    }
+    text = text.substr(0, last);
+  }
+  return text;
+}
+
+// The longest start of text that fits width, but at least one character: where a word wider
+// than the line has to be cut.
+std::size_t CutToFit(std::string_view text, int width, const TextWidth& widthOf) {
+  std::size_t cut = 0;
+  ReadCharacter(text, cut);
+  for (std::size_t next = cut; next < text.size(); cut = next) {
+    ReadCharacter(text, next);
+    if (widthOf(text.substr(0, next)) > width) {
+      break;
+    }
+  }
+  return cut;
+}
+
+void WrapParagraph(std::string_view paragraph, int width, const TextWidth& widthOf,
+                   std::vector<std::string>& lines) {
+  paragraph = WithoutTrailingSpaces(paragraph);
+  const std::vector<LineBreak> breaks = FindLineBreaks(paragraph);
+  auto next = breaks.begin();
+  std::size_t start = 0;
+  const auto fits = [&](std::size_t end) {
+    return widthOf(paragraph.substr(start, end - start)) <= width;
+  };
+  while (start < paragraph.size() && !fits(paragraph.size())) {
+    // After a cut inside a word, the breaks behind the cut are gone by.
+    while (next != breaks.end() && next->end <= start) {
+      ++next;
+    }
+    const LineBreak* farthest = nullptr;
+    for (; next != breaks.end() && fits(next->end); ++next) {
+      farthest = &*next;
+    }
+    const std::size_t end =
+        farthest ? farthest->end : start + CutToFit(paragraph.substr(start), width, widthOf);
+    lines.emplace_back(paragraph.substr(start, end - start));
+    start = farthest ? farthest->next : end;
+  }
+  // What a cut left over, unless the cut took it all; an empty paragraph is an empty line.
+  if (start < paragraph.size() || paragraph.empty()) {
+    lines.emplace_back(paragraph.substr(start));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(std::string_view text, int width, const TextWidth& widthOf) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    WrapParagraph(text.substr(start, end - start), width, widthOf, lines);
+    if (end == text.size()) {
+      return lines;
+    }
+    start = end + 1;
+  }
+}
