@@ -1,19 +1,35 @@
 #include "platform/qt/help_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/line_wrap.h"
 #include "platform/qt/notification_accessible.h"
 
 namespace {
 
 constexpr int kTextWidthInCharacters = 40;
 constexpr int kGap = 8;
+
+// The text in lines of the label's width, measured in its font, broken where Japanese text may
+// break; Qt's own word wrap would part a number from its counter at the space between them.
+QString WrappedText(const QString& text, const QFontMetrics& metrics, int width) {
+  const auto widthOf = [&metrics](std::string_view line) {
+    return metrics.horizontalAdvance(QString::fromUtf8(line.data(), std::ssize(line)));
+  };
+  QStringList lines;
+  for (const std::string& line : WrapText(text.toStdString(), width, widthOf)) {
+    lines << QString::fromStdString(line);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
 
 QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* owner) {
   auto* window = new QWidget(owner, Qt::Window);
@@ -22,10 +38,12 @@ QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* ow
   window->setAttribute(Qt::WA_ShowWithoutActivating);
   window->setWindowTitle(title);
   auto* layout = new QVBoxLayout(window);
-  auto* label = new QLabel(text, window);
-  label->setWordWrap(true);
+  auto* label = new QLabel(window);
+  label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  label->setFixedWidth(label->fontMetrics().averageCharWidth() * kTextWidthInCharacters * 2);
+  const int width = label->fontMetrics().averageCharWidth() * kTextWidthInCharacters * 2;
+  label->setFixedWidth(width);
+  label->setText(WrappedText(text, label->fontMetrics(), width));
   layout->addWidget(label);
   auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), window);
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
