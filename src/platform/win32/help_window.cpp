@@ -1,7 +1,10 @@
 #include "platform/win32/help_window.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "platform/line_wrap.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -43,51 +46,97 @@ void RegisterWindowClass() {
   static_cast<void>(registered);
 }
 
-// The text's size in the message font: on one line, or wrapped at a width of so many full-width
-// characters.
-SIZE TextSize(const std::wstring& text, bool wrapped) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ previous = SelectObject(dc, MessageFont());
-  SIZE character;
-  GetTextExtentPoint32W(dc, L"\u3042", 1, &character);
-  RECT bounds = {0, 0, wrapped ? character.cx * kTextWidthInCharacters : 0, 0};
-  const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapped ? DT_WORDBREAK : DT_SINGLELINE);
-  DrawTextW(dc, text.c_str(), -1, &bounds, format);
-  SelectObject(dc, previous);
-  ReleaseDC(nullptr, dc);
-  return {bounds.right, bounds.bottom};
+// A DC of a control's with the control's own font in it, to measure the control's text.
+class ControlFontDc {
+ public:
+  explicit ControlFontDc(HWND control)
+      : m_control(control),
+        m_dc(GetDC(control)),
+        m_previous(SelectObject(
+            m_dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)))) {}
+  ~ControlFontDc() {
+    SelectObject(m_dc, m_previous);
+    ReleaseDC(m_control, m_dc);
+  }
+  ControlFontDc(const ControlFontDc&) = delete;
+  ControlFontDc& operator=(const ControlFontDc&) = delete;
+
+  LONG Width(const std::wstring& line) const {
+    SIZE size = {};
+    GetTextExtentPoint32W(m_dc, line.c_str(), static_cast<int>(line.size()), &size);
+    return size.cx;
+  }
+  // The size of the text as the system draws it, line by line.
+  SIZE TextSize(const std::wstring& text) const {
+    RECT bounds = {0, 0, 0, 0};
+    DrawTextW(m_dc, text.c_str(), -1, &bounds, DT_CALCRECT | DT_NOPREFIX);
+    return {bounds.right, bounds.bottom};
+  }
+
+ private:
+  HWND m_control;
+  HDC m_dc;
+  HGDIOBJ m_previous;
+};
+
+// The text in lines that fit so many full-width characters of the control's font, broken where
+// Japanese text may break; the system's own wrapping would part a number from its counter at the
+// space between them.
+std::wstring WrappedText(HWND control, const std::string& text) {
+  const ControlFontDc dc(control);
+  const auto widthOf = [&dc](std::string_view line) {
+    return static_cast<int>(dc.Width(Widen(std::string(line))));
+  };
+  const std::vector<std::string> lines =
+      WrapText(text, widthOf("\u3042") * kTextWidthInCharacters, widthOf);
+  std::wstring wrapped = Widen(lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    wrapped += L"\r\n" + Widen(lines[i]);
+  }
+  return wrapped;
+}
+
+SIZE TextSize(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return ControlFontDc(control).TextSize(text);
 }
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                 RECT place, int id) {
-  HWND child = CreateWindowExW(
-      0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-      place.right - place.left, place.bottom - place.top, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+                 int id) {
+  HWND child = CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
+                               0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont()), FALSE);
   return child;
 }
 
-HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::wstring& text) {
+// The text at the top, the close button under its right end, and the window around both.
+void LayOut(HWND window, HWND label, HWND close) {
+  const SIZE text = TextSize(label);
+  const SIZE caption = TextSize(close);
+  const SIZE button = {caption.cx + 3 * kMargin, caption.cy + kMargin};
+  MoveWindow(label, kMargin, kMargin, text.cx, text.cy, FALSE);
+  MoveWindow(close, kMargin + text.cx - button.cx, 2 * kMargin + text.cy, button.cx, button.cy,
+             FALSE);
+  RECT frame = {0, 0, text.cx + 2 * kMargin, text.cy + button.cy + 3 * kMargin};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE, 0);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::string& text) {
   RegisterWindowClass();
-  const std::wstring closeText = L"閉じる(&C)";
-  const SIZE textSize = TextSize(text, true);
-  const SIZE label = TextSize(closeText, false);
-  const SIZE button = {label.cx + 3 * kMargin, label.cy + kMargin};
-  RECT client = {0, 0, textSize.cx + 2 * kMargin, textSize.cy + button.cy + 3 * kMargin};
   constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  AdjustWindowRectEx(&client, kStyle, FALSE, 0);
   HWND window =
-      CreateWindowExW(0, kWindowClass, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                      client.right - client.left, client.bottom - client.top, owner, nullptr,
-                      GetModuleHandleW(nullptr), nullptr);
-  CreateChild(window, L"STATIC", text, SS_LEFT | SS_NOPREFIX,
-              {kMargin, kMargin, kMargin + textSize.cx, kMargin + textSize.cy}, -1);
-  const LONG buttonTop = 2 * kMargin + textSize.cy;
-  CreateChild(
-      window, L"BUTTON", closeText, BS_PUSHBUTTON | WS_TABSTOP,
-      {kMargin + textSize.cx - button.cx, buttonTop, kMargin + textSize.cx, buttonTop + button.cy},
-      kCloseId);
+      CreateWindowExW(0, kWindowClass, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                      owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  // The lines are the program's; the control draws them as they are and breaks none itself.
+  HWND label = CreateChild(window, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
+  SetWindowTextW(label, WrappedText(label, text).c_str());
+  HWND close = CreateChild(window, L"BUTTON", L"閉じる(&C)", BS_PUSHBUTTON | WS_TABSTOP, kCloseId);
+  LayOut(window, label, close);
   return window;
 }
 
@@ -119,7 +168,7 @@ void PlaceBeside(HWND window, HWND owner) {
 void ShowHelpWindow(HWND owner, const std::string& title, const std::string& text) {
   static HWND window = nullptr;
   if (!IsWindow(window)) {
-    window = CreateHelpWindow(owner, Widen(title), Widen(text));
+    window = CreateHelpWindow(owner, Widen(title), text);
     PlaceBeside(window, owner);
   }
   ShowWindow(window, SW_SHOWNOACTIVATE);

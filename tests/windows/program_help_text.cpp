@@ -1,0 +1,7 @@
+#include "program_help_text.h"
+
+#include "res/strings.h"
+
+const char* ProgramHelpText() {
+  return kHelpText;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The program's help text, for tests that include the system's headers, which cannot stand
+// beside the program's own resource headers.
+
+const char* ProgramHelpText();
