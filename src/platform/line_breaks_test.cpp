@@ -49,6 +49,8 @@ TEST(LineBreaksTest, BreaksWhereJapaneseTextMayBreak) {
       {"a doubled leader", "待つ……と", "待|つ……|と"},
       {"a doubled dash", "はい――いいえ", "は|い|――|い|い|え"},
       {"bytes that are no characters", "あ\xFF\xFEい", "あ|\xFF|\xFE|い"},
+      {"a space spelt too long is no space", "あ\xC0\xA0い", "あ|\xC0|\xA0|い"},
+      {"a surrogate is no character", "あ\xED\xA0\x80", "あ|\xED|\xA0|\x80"},
       {"nothing", "", ""},
   };
   for (const Case& c : cases) {

@@ -28,6 +28,12 @@ constexpr char32_t ReadCharacter(std::string_view text, std::size_t& at) {
     }
     character = (character << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
   }
+  // A character spelt in more bytes than it needs, a surrogate or beyond Unicode is none.
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (character < kSmallest[following] || character > 0x10FFFF ||
+      (character >= 0xD800 && character < 0xE000)) {
+    return kReplacement;
+  }
   at += following;
   return character;
 }
