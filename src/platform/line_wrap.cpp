@@ -9,18 +9,13 @@
 namespace {
 
 std::string_view WithoutTrailingSpaces(std::string_view text) {
-  while (!text.empty()) {
-    std::size_t last = text.size() - 1;
-    while (last > 0 && IsContinuationByte(text[last])) {
-      --last;
-    }
-    std::size_t at = last;
+  std::size_t end = 0;
+  for (std::size_t at = 0; at < text.size();) {
     if (!IsBreakingSpace(ReadCharacter(text, at))) {
-      break;
+      end = at;
     }
-    text = text.substr(0, last);
   }
-  return text;
+  return text.substr(0, end);
 }
 
 // The longest start of text that fits width, but at least one character: where a word wider
@@ -40,13 +35,17 @@ std::size_t CutToFit(std::string_view text, int width, const TextWidth& widthOf)
 void WrapParagraph(std::string_view paragraph, int width, const TextWidth& widthOf,
                    std::vector<std::string>& lines) {
   paragraph = WithoutTrailingSpaces(paragraph);
+  if (paragraph.empty()) {
+    lines.emplace_back();
+    return;
+  }
   const std::vector<LineBreak> breaks = FindLineBreaks(paragraph);
   auto next = breaks.begin();
   std::size_t start = 0;
   const auto fits = [&](std::size_t end) {
     return widthOf(paragraph.substr(start, end - start)) <= width;
   };
-  while (start < paragraph.size() && !fits(paragraph.size())) {
+  while (start < paragraph.size()) {
     // After a cut inside a word, the breaks behind the cut are gone by.
     while (next != breaks.end() && next->end <= start) {
       ++next;
@@ -55,14 +54,14 @@ void WrapParagraph(std::string_view paragraph, int width, const TextWidth& width
     for (; next != breaks.end() && fits(next->end); ++next) {
       farthest = &*next;
     }
+    if (next == breaks.end() && fits(paragraph.size())) {
+      lines.emplace_back(paragraph.substr(start));
+      return;
+    }
     const std::size_t end =
         farthest ? farthest->end : start + CutToFit(paragraph.substr(start), width, widthOf);
     lines.emplace_back(paragraph.substr(start, end - start));
     start = farthest ? farthest->next : end;
-  }
-  // What a cut left over, unless the cut took it all; an empty paragraph is an empty line.
-  if (start < paragraph.size() || paragraph.empty()) {
-    lines.emplace_back(paragraph.substr(start));
   }
 }
 

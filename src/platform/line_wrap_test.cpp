@@ -33,6 +33,7 @@ TEST(LineWrapTest, FillsEachLineUpToTheWidthAtABreak) {
       {"a space at a break is dropped", "Enter キーを押す", 7, {"Enter", "キーを押す"}},
       {"spaces inside a line stay", "Enter キー", 8, {"Enter キー"}},
       {"trailing spaces need no room", "あいう  ", 3, {"あいう"}},
+      {"stray bytes before trailing spaces stay", "あ \x9B\x9E ", 5, {"あ \x9B\x9E"}},
       {"newlines are kept", "あい\n\nう\n", 10, {"あい", "", "う", ""}},
       {"a carriage return is no character", "あい\r\nう", 2, {"あい", "う"}},
       {"a word wider than the line is cut", "Kadenzo です", 3, {"Kad", "enz", "o で", "す"}},
