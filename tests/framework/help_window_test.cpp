@@ -1,6 +1,7 @@
 // The help window shows the program's own help text in lines that fit the window and that break
 // where Japanese text may break, read back as the label lays it out in its own font.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QStringList>
@@ -87,6 +88,13 @@ TEST_F(HelpWindowTest, EveryLineFitsTheWindowAndTheWholeTextIsShown) {
   }
   EXPECT_EQ(WithoutSpaces(m_lines.join(QString())).toStdString(),
             WithoutSpaces(QString::fromUtf8(kHelpText)).toStdString());
+}
+
+TEST_F(HelpWindowTest, ScreenReadersHearTheTextWithoutTheLineBreaks) {
+  // A break inside a word (入 / 力) would be read as two words.
+  const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_label);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), kHelpText);
 }
 
 }  // namespace

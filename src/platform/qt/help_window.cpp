@@ -44,6 +44,8 @@ QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* ow
   const int width = label->fontMetrics().averageCharWidth() * kTextWidthInCharacters * 2;
   label->setFixedWidth(width);
   label->setText(WrappedText(text, label->fontMetrics(), width));
+  // Screen readers read the text as written: a line break inside a word would part it in two.
+  label->setAccessibleName(text);
   layout->addWidget(label);
   auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), window);
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
