@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""Kadenzo on a real X server, driven by real key presses and clicks (XTest, through xdotool) and
-read back through the accessibility interface (AT-SPI), as a screen reader reads it.
+"""Kadenzo on a real desktop, X11 or Wayland, driven by real key presses and clicks and read back
+through the accessibility interface (AT-SPI), as a screen reader reads it.
 
-    dbus-run-session -- /usr/bin/python3 tests/e2e/desktop_session.py PROGRAM
+    dbus-run-session -- /usr/bin/python3 tests/e2e/desktop_session.py PROGRAM x11|wayland SHOTS
 
-Run inside its own D-Bus session, it starts its own virtual X display and the program, and
-stops both whatever happens. Exits non-zero at the first check that fails."""
+Run inside its own D-Bus session, it starts its own desktop (desktops.py) and the program, and
+stops both whatever happens. It saves screenshots of the window and of the help into the folder
+SHOTS and exits non-zero at the first check that fails."""
 
 import contextlib
+import functools
 import os
 import subprocess
 import sys
@@ -20,9 +22,10 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
-from virtual_display import DisplayFailed, virtual_display  # noqa: E402
-from session_checks import (Failure, check, check_period, check_presses_every_500_ms,  # noqa: E402,F401
-                            xdotool)
+from virtual_display import DisplayFailed  # noqa: E402
+from desktops import MAIN_TITLE, desktop  # noqa: E402
+from session_checks import (Failure, check, check_period,  # noqa: E402,F401
+                            check_presses_every_500_ms, xdotool)
 
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
          "ビート": "ビート"}
@@ -55,25 +58,22 @@ OPENING_CONTROLS = [
 
 @contextlib.contextmanager
 def running(program):
-    """The program on a virtual X display of its own, on the accessibility bus; the program and
-    the display stop when the block ends, whatever happens in it."""
-    with virtual_display() as display:
-        os.environ["DISPLAY"] = display
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1")
-        # The accessibility bus and its registry start on first use; they are up before the
-        # program looks for them.
-        Atspi.get_desktop(0).get_child_count()
-        app = subprocess.Popen([program], env=env)
-        try:
-            yield app
-        finally:
-            if app.poll() is None:
-                app.kill()
-                app.wait()
+    """The program on the desktop that the environment names, on the accessibility bus; the
+    program stops when the block ends, whatever happens in it."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # The accessibility bus and its registry start on first use; they are up before the program
+    # looks for them.
+    Atspi.get_desktop(0).get_child_count()
+    app = subprocess.Popen([program], env=env)
+    try:
+        yield app
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
 
 
-def find_application(name, seconds=30):
+def find_application(name, pid, seconds=30):
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
@@ -83,7 +83,7 @@ def find_application(name, seconds=30):
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             child = desktop.get_child_at_index(i)
-            if child and child.get_name() == name:
+            if child and child.get_name() == name and child.get_process_id() == pid:
                 # Every state asked of the program itself, never from what events left cached.
                 child.set_cache_mask(Atspi.Cache.NONE)
                 return child
@@ -98,13 +98,34 @@ def descendants(node):
         yield from descendants(child)
 
 
-class Window:
-    """The main window as AT-SPI shows it, its controls found by role and name."""
+def overlaps(a, b):
+    """Whether two (x, y, width, height) boxes share any pixel."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
-    def __init__(self, application):
+
+class Window:
+    """The main window as AT-SPI shows it, its controls found by role and name, and the desktop
+    it is on."""
+
+    def __init__(self, application, shown):
         dialogs = [c for c in descendants(application) if c.get_role() == Atspi.Role.DIALOG]
-        check(dialogs and dialogs[0].get_name() == "Kadenzo", "a window titled Kadenzo")
+        check(dialogs and dialogs[0].get_name() == MAIN_TITLE, f"a window titled {MAIN_TITLE}")
         self.frame = dialogs[0]
+        self.application = application
+        self.desktop = shown
+
+    def frame_box(self):
+        return Atspi.Component.get_extents(self.frame, Atspi.CoordType.SCREEN)
+
+    def on_screen(self, node, title=None):
+        """(x, y, width, height) of node where the desktop shows it; node is the window titled
+        title, if one is given, or inside the main window."""
+        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+        placed = self.desktop.window_box(title, box) if title else None
+        if placed:
+            return placed
+        dx, dy = self.desktop.offset(self.frame_box())
+        return box.x + dx, box.y + dy, box.width, box.height
 
     def control(self, role, name):
         for node in descendants(self.frame):
@@ -135,7 +156,7 @@ class Window:
         """Opens the time-signature list by its arrow and moves down to item index."""
         self.click_node(self.combo(), at_right=True)
         time.sleep(0.3)
-        xdotool("key", *["Down"] * index, "Return")
+        self.desktop.keys(*["Down"] * index, "Return")
 
     def choose_signature_by_action(self, index):
         """Chooses item index of the time-signature list by the item's default action, as an
@@ -145,21 +166,19 @@ class Window:
 
     def type_tempo(self, tempo):
         """Opens manual entry from the menu by its keys and types the tempo over the box."""
-        xdotool("key", "alt+p")
+        self.desktop.keys("alt+p")
         time.sleep(0.3)
-        xdotool("key", "s")
+        self.desktop.keys("s")
         time.sleep(0.2)
-        xdotool("key", "ctrl+a")
-        xdotool("type", tempo)
+        self.desktop.keys("ctrl+a")
+        self.desktop.type_text(tempo)
 
     def click(self, role, name, at_right=False):
         self.click_node(self.control(role, name), at_right)
 
-    @staticmethod
-    def click_node(node, at_right=False):
-        box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
-        x = box.x + (box.width - 4 if at_right else box.width // 2)
-        xdotool("mousemove", str(x), str(box.y + box.height // 2), "click", "1")
+    def click_node(self, node, at_right=False):
+        x, y, width, height = self.on_screen(node)
+        self.desktop.click(x + (width - 4 if at_right else width // 2), y + height // 2)
 
 
 def text_of(node):
@@ -247,8 +266,8 @@ def check_meter_read_only(window):
 
 
 def check_opening(window):
-    box = Atspi.Component.get_extents(window.frame, Atspi.CoordType.SCREEN)
-    centre = (box.x + box.width / 2, box.y + box.height / 2)
+    x, y, width, height = window.on_screen(window.frame, MAIN_TITLE)
+    centre = (x + width / 2, y + height / 2)
     check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
           f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
     controls = window.controls()
@@ -260,7 +279,8 @@ def check_opening(window):
 
 def check_measurement(window):
     check_presses_every_500_ms(
-        lambda: tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔")))
+        lambda: tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔")),
+        lambda: window.desktop.keys("Return"))
 
 
 def check_lamps_in_three(window, choose, how):
@@ -351,7 +371,8 @@ def check_help_announced(application, window):
     """F1 shows the help beside the window without taking the keyboard. A screen reader speaks
     what shows without the focus when it is a notification: the help announces itself as one,
     named by its title, with its text readable."""
-    shown = events_during(1.0, "object:state-changed:showing", lambda: xdotool("key", "F1"))
+    shown = events_during(1.0, "object:state-changed:showing",
+                          lambda: window.desktop.keys("F1"))
     announced = [(source.get_role(), source.get_name()) for _, source, detail in shown if detail]
     check((Atspi.Role.NOTIFICATION, HELP_TITLE) in announced,
           f"F1 announces the help as a notification named {HELP_TITLE!r}")
@@ -368,6 +389,40 @@ def check_help_announced(application, window):
     check(not shown_window(application, HELP_TITLE, seconds=0.5), "its close button closes it")
 
 
+def check_help_beside(window, shots):
+    """F1 shows the help beside the window without taking the keyboard: the presses after it
+    still measure. Its button closes it."""
+    window.desktop.keys("F1")
+    shown = shown_window(window.application, HELP_TITLE)
+    check(shown, "F1 shows the help")
+    time.sleep(0.3)
+    window.desktop.screenshot(os.path.join(shots, "help.png"))
+    main, beside = window.on_screen(window.frame, MAIN_TITLE), window.on_screen(shown, HELP_TITLE)
+    check(not overlaps(main, beside),
+          f"the help opens beside the window, not over it (help {beside}, window {main})")
+    window.desktop.keys("Return")
+    time.sleep(0.5)
+    window.desktop.keys("Return")
+    time.sleep(0.2)
+    beats = window.box_text("ビート")
+    check(beats == "1", f"the window keeps the keyboard: two presses after F1 are one beat ({beats})")
+    close = next(node for node in descendants(shown) if node.get_role() == Atspi.Role.PUSH_BUTTON)
+    window.click_node(close)
+    time.sleep(0.3)
+    check(not shown_window(window.application, HELP_TITLE, seconds=0.5),
+          "its Close button, clicked, closes the help")
+    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
+    time.sleep(0.2)
+
+
+def check_ends(app, how, seconds):
+    try:
+        status = app.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{how} did not end the program within {seconds} s")
+    check(status == 0, f"{how} ends the program within {seconds} s with status 0 ({status})")
+
+
 def check_shortcuts_after_boxes(application, window):
     """When a box closes, the main window gets the keyboard back even without a window manager:
     it is the active window again, and its shortcuts work."""
@@ -375,56 +430,66 @@ def check_shortcuts_after_boxes(application, window):
     time.sleep(0.2)
     for box, keys, title in BOXES_TO_CLOSE:
         for key in keys:
-            xdotool("key", key)
+            window.desktop.keys(key)
             time.sleep(0.3)
         check(shown_window(application, title), f"{', '.join(keys)} open {box}")
-        xdotool("key", "Return")
+        window.desktop.keys("Return")
         time.sleep(0.3)
         check(not shown_window(application, title, seconds=0.5), f"Enter closes {box}")
         states = window.frame.get_state_set()
         check(states.contains(Atspi.StateType.ACTIVE),
               f"after {box} closes the main window is active again")
-    xdotool("key", "F1")
-    check(shown_window(application, "kadenzo のヘルプ"),
+    window.desktop.keys("F1")
+    check(shown_window(application, HELP_TITLE),
           "and F1 opens the help after the boxes have closed")
     window.click(Atspi.Role.PUSH_BUTTON, "リセット")
     time.sleep(0.2)
 
 
-def run_session(program, session):
-    """Runs session(app, application, window) against the program on a display of its own;
-    returns the exit status: 0 when every check passed, 1 at the first that failed."""
+def run_session(program, *sessions, desktop_name="x11"):
+    """Runs every session(app, application, window) in turn, each against a program of its own,
+    on one desktop of its own (desktops.py); returns the exit status: 0 when every check passed, 1
+    at the first that failed."""
     try:
-        with running(program) as app:
-            application = find_application("kadenzo")
-            window = Window(application)
-            # The window settles before the first input.
-            time.sleep(0.5)
-            session(app, application, window)
-            return 0
+        with desktop(desktop_name) as shown:
+            for session in sessions:
+                with running(program) as app:
+                    application = find_application("kadenzo", app.pid)
+                    window = Window(application, shown)
+                    # The window settles before the first input.
+                    time.sleep(0.5)
+                    session(app, application, window)
+        return 0
     except (Failure, DisplayFailed) as failure:
         print("FAILED:", failure)
         return 1
 
 
-def desktop_session(app, application, window):
+def desktop_session(app, application, window, shots):
+    window.desktop.screenshot(os.path.join(shots, "main-window.png"))
     check_opening(window)
     check_meter_read_only(window)
     check_measurement(window)
     check_lamps_in_three(window, window.choose_signature, "by the keys")
     check_signature_by_action(window)
     check_reset(window)
+    check_help_beside(window, shots)
     check_manual_tempo(window)
     check_window_menu(application, window)
     check_help_announced(application, window)
     check_shortcuts_after_boxes(application, window)
-    xdotool("key", "Escape")
-    try:
-        status = app.wait(timeout=1)
-    except subprocess.TimeoutExpired:
-        raise Failure("Escape did not end the program within a second")
-    check(status == 0, f"Escape ends the program within a second with status 0 ({status})")
+    window.desktop.keys("Escape")
+    check_ends(app, "Escape", 1)
+
+
+def close_session(app, _application, window):
+    """The desktop's close request, as for the window's close button."""
+    window.desktop.request_close()
+    check_ends(app, f"The {window.desktop.name} close request", 2)
 
 
 if __name__ == "__main__":
-    sys.exit(run_session(sys.argv[1], desktop_session))
+    program, desktop_name, shots = sys.argv[1:4]
+    os.makedirs(shots, exist_ok=True)
+    sys.exit(run_session(program, functools.partial(desktop_session, shots=shots), close_session,
+                         desktop_name=desktop_name))

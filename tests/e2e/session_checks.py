@@ -1,5 +1,6 @@
 """What the end-to-end tests of both backends share: a check that stops the run at the first
-failure, real input through XTest (xdotool), and the checks of tapping and of the lamps' grid."""
+failure, real input through XTest (xdotool) unless told otherwise, and the checks of tapping and
+of the lamps' grid."""
 
 import subprocess
 import time
@@ -19,12 +20,16 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def press_every(seconds, count):
-    """Enter, count times, on a grid of seconds."""
+def press_enter():
+    xdotool("key", "Return")
+
+
+def press_every(seconds, count, press):
+    """press(), count times, on a grid of seconds."""
     start = time.monotonic()
     for k in range(count):
         time.sleep(max(0.0, start + k * seconds - time.monotonic()))
-        xdotool("key", "Return")
+        press()
 
 
 def check_period(changes, period, what):
@@ -39,10 +44,10 @@ def check_period(changes, period, what):
           f"{what} ({shown} ms, {mean * 1000:.0f} on average)")
 
 
-def check_presses_every_500_ms(read_boxes):
-    """Eight presses of Enter 500 ms apart, then what the window reads: read_boxes() gives the
-    texts of the beats, tempo and interval boxes."""
-    press_every(0.5, 8)
+def check_presses_every_500_ms(read_boxes, press=press_enter):
+    """Eight presses of Enter (press()) 500 ms apart, then what the window reads: read_boxes()
+    gives the texts of the beats, tempo and interval boxes."""
+    press_every(0.5, 8, press)
     time.sleep(0.2)
     beats, tempo, interval = read_boxes()
     check(beats == "7", "8 presses are 7 measured beats")
