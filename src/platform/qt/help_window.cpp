@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -31,8 +32,16 @@ QString WrappedText(const QString& text, const QFontMetrics& metrics, int width)
   return lines.join(QLatin1Char('\n'));
 }
 
+// On Wayland the compositor places a window of its own where it likes, over the readout, and gives
+// it the keyboard; a tooltip-typed window is a popup that its owner places and that takes no
+// keyboard. On X11 a window of its own stays beside the owner without the keyboard.
+Qt::WindowType HelpWindowType() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? Qt::ToolTip
+                                                                              : Qt::Window;
+}
+
 QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* owner) {
-  auto* window = new QWidget(owner, Qt::Window);
+  auto* window = new QWidget(owner, HelpWindowType());
   ShowAsNotification(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setAttribute(Qt::WA_ShowWithoutActivating);
