@@ -1,5 +1,7 @@
 #include "platform/qt/drop_down_combo.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -14,6 +16,37 @@ DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
   // and reports it as the user's choice; the field's text must never choose an item.
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   ComboAccessible::Install();
+  view()->installEventFilter(this);
+}
+
+namespace {
+
+bool IsEnter(const QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  const int code = key ? static_cast<const QKeyEvent*>(event)->key() : 0;
+  return code == Qt::Key_Return || code == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// On Wayland, Qt hands an Enter press to the open list during its shortcut check, where it closes
+// the list, and then once more to the box, where it would reach the dialog's default button too.
+// The press that chose an item, known by its time, does nothing more.
+bool DropDownCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && IsEnter(event)) {
+    m_listEnter = static_cast<QKeyEvent*>(event)->timestamp();
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+void DropDownCombo::keyPressEvent(QKeyEvent* event) {
+  const bool choseItem = IsEnter(event) && m_listEnter == event->timestamp();
+  m_listEnter.reset();
+  if (choseItem) {
+    event->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 void DropDownCombo::Choose(int index) {

@@ -4,6 +4,7 @@
 // Text typed into the field stays text, even when it reads like an item.
 
 #include <QComboBox>
+#include <optional>
 
 class DropDownCombo : public QComboBox {
  public:
@@ -15,4 +16,10 @@ class DropDownCombo : public QComboBox {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // When the last Enter that the open list saw was pressed, until the box sees a key.
+  std::optional<quint64> m_listEnter;
 };
