@@ -88,7 +88,10 @@ def find_application(name, pid, seconds=30):
                 child.set_cache_mask(Atspi.Cache.NONE)
                 return child
         time.sleep(0.1)
-    raise Failure(f"no application {name!r} on the accessibility bus")
+    desktop = Atspi.get_desktop(0)
+    shown = [(child.get_name(), child.get_process_id()) for child in
+             (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())) if child]
+    raise Failure(f"no application {name!r} of process {pid} on the accessibility bus ({shown})")
 
 
 def descendants(node):
