@@ -10,6 +10,7 @@ display (Xvfb) for ./run, the end-to-end and stress tests and the bench, and a W
         ...
 
     tools/virtual_display.py COMMAND [ARG...]   # runs COMMAND with DISPLAY set, then stops
+    tools/virtual_display.py --wayland COMMAND [ARG...]   # the same on the Wayland compositor
 
 The X server never resets: by default Xvfb resets when its last client disconnects, and a program
 that connects just then (after the accessibility bus's launcher has looked at the display and
@@ -172,9 +173,11 @@ def _sway_reason(said):
 
 
 def main(command):
+    wayland = command[0] == "--wayland"
     try:
-        with virtual_display(dpi=96) as display:
-            child = subprocess.Popen(command, env=dict(os.environ, DISPLAY=display))
+        with virtual_wayland() if wayland else virtual_display(dpi=96) as where:
+            shown = where if wayland else {"DISPLAY": where}
+            child = subprocess.Popen(command[wayland:], env=dict(os.environ, **shown))
             try:
                 return child.wait()
             except KeyboardInterrupt:
@@ -187,6 +190,6 @@ def main(command):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit("usage: virtual_display.py COMMAND [ARG...]")
+    if len(sys.argv) < 2 + (sys.argv[1:2] == ["--wayland"]):
+        sys.exit("usage: virtual_display.py [--wayland] COMMAND [ARG...]")
     sys.exit(main(sys.argv[1:]))

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The scripts that start a virtual X display say why and stop within seconds when it cannot
-start, instead of waiting for it for ever. Xvfb is replaced by a stand-in on PATH that fails as a
-real one does: with a fatal error, or silently, never accepting connections."""
+"""The scripts that start a virtual display, X or Wayland, say why and stop within seconds when it
+cannot start, instead of waiting for it for ever. The server (Xvfb, sway) is replaced by a
+stand-in on PATH that fails as a real one does: with a fatal error, or silently, never accepting
+connections."""
 
 import os
 import pathlib
@@ -13,25 +14,40 @@ import unittest
 
 TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools"
 
-# What the stand-in does, and what the script must say of it.
+SILENT = ("""\
+    echo $$ > "$(dirname "$0")/pid"
+    exec sleep 60
+    """, "did not start")
+
+# Each server's ways to fail: what its stand-in does, and what the script must say of it.
 FAILURES = {
-    "refused": ("""\
-        echo "_XSERVTransSocketUNIXCreateListener: ...SocketCreateListener() failed" >&2
-        echo "(EE) " >&2
-        echo "Fatal server error:" >&2
-        echo "(EE) Cannot establish any listening sockets" >&2
-        exit 1
-        """, "Cannot establish any listening sockets"),
-    "silent": ("""\
-        echo $$ > "$(dirname "$0")/pid"
-        exec sleep 60
-        """, "did not start"),
+    "Xvfb": {
+        "refused": ("""\
+            echo "_XSERVTransSocketUNIXCreateListener: ...SocketCreateListener() failed" >&2
+            echo "(EE) " >&2
+            echo "Fatal server error:" >&2
+            echo "(EE) Cannot establish any listening sockets" >&2
+            exit 1
+            """, "Cannot establish any listening sockets"),
+        "silent": SILENT,
+    },
+    "sway": {
+        "refused": ("""\
+            echo "00:00:00.026 [ERROR] [wlr] [render/wlr_renderer.c:322] drmGetDevices2 failed" >&2
+            echo "00:00:00.027 [ERROR] [sway/server.c:62] Unable to create backend" >&2
+            exit 1
+            """, "Unable to create backend"),
+        "silent": SILENT,
+    },
 }
 
-# Each entry point, with the arguments it takes before the command it would run.
+# Each entry point, with the server it starts and the arguments it takes before the command it
+# would run.
 ENTRY_POINTS = {
-    "virtual_display.py": [str(TOOLS / "virtual_display.py"), "true"],
-    "run-on-xvfb (./run)": [str(TOOLS / "run-on-xvfb"), "true", "screenshots"],
+    "virtual_display.py": ("Xvfb", [str(TOOLS / "virtual_display.py"), "true"]),
+    "run-on-xvfb (./run)": ("Xvfb", [str(TOOLS / "run-on-xvfb"), "true", "screenshots"]),
+    "virtual_display.py --wayland": ("sway",
+                                     [str(TOOLS / "virtual_display.py"), "--wayland", "true"]),
 }
 
 SECONDS_ALLOWED = 15
@@ -39,16 +55,19 @@ SECONDS_ALLOWED = 15
 
 class DisplayThatCannotStart(unittest.TestCase):
     def test_each_script_reports_the_reason_and_ends(self):
-        for entry, command in ENTRY_POINTS.items():
-            for failure, (stand_in, reason) in FAILURES.items():
+        for entry, (server, command) in ENTRY_POINTS.items():
+            for failure, (stand_in, reason) in FAILURES[server].items():
                 with self.subTest(entry=entry, failure=failure), \
                         tempfile.TemporaryDirectory() as scratch:
-                    self.check_ends_with_reason(command, pathlib.Path(scratch), stand_in, reason)
+                    self.check_ends_with_reason(command, pathlib.Path(scratch), server, stand_in,
+                                                reason)
 
-    def check_ends_with_reason(self, command, scratch, stand_in, reason):
-        xvfb = scratch / "Xvfb"
-        xvfb.write_text("#!/bin/sh\n" + textwrap.dedent(stand_in))
-        xvfb.chmod(0o755)
+    def check_ends_with_reason(self, command, scratch, server, stand_in, reason):
+        # sway, started as root, runs as nobody: the stand-in and its pid file are its too.
+        scratch.chmod(0o777)
+        path = scratch / server
+        path.write_text("#!/bin/sh\n" + textwrap.dedent(stand_in))
+        path.chmod(0o755)
         env = dict(os.environ, PATH=f"{scratch}:{os.environ['PATH']}")
         env.pop("DISPLAY", None)
         start = time.monotonic()
