@@ -1,5 +1,6 @@
 #include "platform/qt/help_window.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -93,4 +94,10 @@ void ShowHelpWindow(const QString& title, const QString& text, QWidget* owner) {
   }
   window->show();
   window->raise();
+  // Qt tells screen readers of no tooltip-typed window that shows; the help, a notification, still
+  // announces itself.
+  if (window->windowType() == Qt::ToolTip) {
+    QAccessibleEvent shown(window.data(), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
 }
