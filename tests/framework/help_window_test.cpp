@@ -63,6 +63,14 @@ class HelpWindowTest : public ::testing::Test {
     m_lines = ShownLines(*m_label);
   }
 
+  // The window goes before the application: left open, it would outlive the fonts it holds.
+  void TearDown() override {
+    if (m_label) {
+      m_label->window()->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
   QLabel* m_label = nullptr;
   QStringList m_lines;
 };

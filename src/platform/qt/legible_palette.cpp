@@ -56,7 +56,8 @@ QColor ReadableOn(const QColor& background, const QColor& chosen) {
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
-  const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+  // By value: minmax of two values hands back references to them.
+  const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
   return (light + 0.05) / (dark + 0.05);
 }
 
