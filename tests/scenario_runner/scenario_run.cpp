@@ -33,7 +33,7 @@ int ScenarioRun::Run() {
   PostNextStep();
   app.InitInstance();
   // What the script does after the window has closed runs here, outside the window's loop.
-  while (m_next < m_script.lines.size()) {
+  while (m_next < m_script.lines.size() || m_stepsPending > 0) {
     ProcessEvents();
   }
   ProcessEvents();
@@ -44,7 +44,13 @@ int ScenarioRun::Run() {
 void ScenarioRun::PostNextStep() {
   // Two turns of the loop away: what a command posts to be done next, as a menu posts its
   // command, is done before the next step.
-  PostToEventLoop([this] { PostToEventLoop([this] { RunNextStep(); }); });
+  ++m_stepsPending;
+  PostToEventLoop([this] {
+    PostToEventLoop([this] {
+      --m_stepsPending;
+      RunNextStep();
+    });
+  });
 }
 
 void ScenarioRun::RunNextStep() {

@@ -49,6 +49,8 @@ class ScenarioRun {
   std::set<int> m_differencesSeen;
   bool m_watchInvariants = false;
   std::size_t m_next = 0;
+  // Steps posted and not yet run; none may outlive the run.
+  int m_stepsPending = 0;
   int m_failures = 0;
   VirtualTime* m_time = nullptr;
   ExpectState m_state;
