@@ -16,10 +16,8 @@ namespace {
 using Probe = void (*)(const ProbeArguments&);
 
 const std::map<std::string, Probe, std::less<>> kProbes = {
-    {"startup", ProbeStartup},
-    {"lamps", ProbeLamps},
-    {"presses", ProbePresses},
-    {"state", ProbeState},
+    {"startup", ProbeStartup}, {"lamps", ProbeLamps},   {"presses", ProbePresses},
+    {"state", ProbeState},     {"layout", ProbeLayout},
 };
 
 Probe g_probe = nullptr;
@@ -39,7 +37,7 @@ int main(int argc, char** argv) {
   if (probe == kProbes.end()) {
     std::fprintf(stderr,
                  "usage: kadenzo-bench startup|lamps BPM SECONDS|presses COUNT|state "
-                 "idle|measuring|fast-beat\n");
+                 "idle|measuring|fast-beat|layout\n");
     return 2;
   }
   g_probe = probe->second;

@@ -14,5 +14,8 @@ void ProbeStartup(const ProbeArguments& arguments);
 void ProbeLamps(const ProbeArguments& arguments);
 // presses COUNT: from each Return key event's own time stamp to the tick the Beat press reads.
 void ProbePresses(const ProbeArguments& arguments);
+// layout: where the window shows its lamps, time-signature list and beat count, for the
+// on-screen observer.
+void ProbeLayout(const ProbeArguments& arguments);
 // state idle|measuring|fast-beat: puts the window in that state, says "ready" and runs on.
 void ProbeState(const ProbeArguments& arguments);
