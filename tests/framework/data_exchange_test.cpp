@@ -124,7 +124,8 @@ TEST_F(DataExchangeTest, ReadBackStopsAtTheFirstRefusedBox) {
       EXPECT_EQ(message->text, "Please enter an integer.");
       EXPECT_EQ(message->caption, "kadenzo");
       EXPECT_EQ(message->icon, QMessageBox::Warning);
-      // Offscreen, nothing gives the dialog the keyboard back when the box has closed.
+      // The box has no owner here (the test sets no main window), so nothing gives the dialog
+      // the keyboard back when it closes.
       QApplication::setActiveWindow(QApplication::activeModalWidget());
       HWND refused = dialog.GetDlgItem(c.focusedBox);
       EXPECT_EQ(GetFocus(), refused);
