@@ -72,6 +72,20 @@ std::vector<std::int64_t> Changes(const std::vector<ImageLine>& images, int spot
   return changes;
 }
 
+std::int64_t WholeMsPeriodNs(const std::vector<std::int64_t>& onsets) {
+  if (onsets.size() < 2) {
+    return 0;
+  }
+  std::vector<std::int64_t> gaps;
+  for (std::size_t i = 1; i < onsets.size(); ++i) {
+    gaps.push_back(onsets[i] - onsets[i - 1]);
+  }
+  const auto middle = gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2);
+  std::nth_element(gaps.begin(), middle, gaps.end());
+  constexpr std::int64_t kNsPerMs = 1'000'000;
+  return (*middle + kNsPerMs / 2) / kNsPerMs * kNsPerMs;
+}
+
 std::vector<double> PhaseErrorsUs(const std::vector<std::int64_t>& onsets, std::int64_t originNs,
                                   std::int64_t periodNs) {
   std::vector<double> errors;

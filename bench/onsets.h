@@ -28,6 +28,11 @@ std::vector<std::int64_t> LampOnsets(const std::vector<ImageLine>& images, int l
 // The images in which spot changed.
 std::vector<std::int64_t> Changes(const std::vector<ImageLine>& images, int spot);
 
+// The period a timer of whole milliseconds ran with: the median gap between onsets, to the
+// nearest millisecond; 0 for fewer than two onsets. A tapped tempo is whole BPM, so the timer's
+// period can differ from the taps' (7 taps over 3501 ms are 119 BPM, a beat of 504 ms).
+std::int64_t WholeMsPeriodNs(const std::vector<std::int64_t>& onsets);
+
 // Each onset's signed distance from the nearest beat of origin + k × period, late positive.
 std::vector<double> PhaseErrorsUs(const std::vector<std::int64_t>& onsets, std::int64_t originNs,
                                   std::int64_t periodNs);

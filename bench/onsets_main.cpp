@@ -1,10 +1,12 @@
 // kadenzo-onsets LABEL PERIOD_MS LAMPS < OBSERVER_LINES: the on-screen figures of one watched
 // window, as "name=value" lines. Its first LAMPS spots are lamps, the next one a box that changes
-// on each key. Lamp onsets after the last key (and half a period) are the timer's: they are held
-// against the grid of the first of them and against the tapped beat, the last key + k × period.
+// on each key. Lamp onsets after the last key (and half the taps' PERIOD_MS) are the timer's: they
+// are held against the grid of the first of them and against the tapped beat, the last key +
+// k × the timer's own period.
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -15,6 +17,15 @@ namespace {
 
 void Print(const std::string& name, double value) {
   std::printf("%s=%.3f\n", name.c_str(), value);
+}
+
+// Every value, for a plot: "name=v1,v2,...".
+void PrintAll(const std::string& name, const std::vector<double>& values) {
+  std::printf("%s=", name.c_str());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::printf(i == 0 ? "%.1f" : ",%.1f", values[i]);
+  }
+  std::printf("\n");
 }
 
 void PrintSpread(const std::string& prefix, std::vector<double> values) {
@@ -34,8 +45,14 @@ std::vector<std::int64_t> After(const std::vector<std::int64_t>& times, std::int
   return after;
 }
 
-void PrintLamps(const std::vector<std::int64_t>& onsets, std::int64_t tappedNs,
-                std::int64_t periodNs) {
+// Against the timer's own period: the grid of its first onset, and the tapped beat's.
+void PrintLamps(const std::vector<std::int64_t>& onsets, std::int64_t tappedNs) {
+  const std::int64_t periodNs = WholeMsPeriodNs(onsets);
+  if (periodNs == 0) {
+    std::fprintf(stderr, "kadenzo-onsets: fewer than two lamp onsets after the taps\n");
+    std::exit(1);
+  }
+  Print("period_ms", static_cast<double>(periodNs) / 1e6);
   std::vector<std::chrono::steady_clock::time_point> times;
   for (std::int64_t onset : onsets) {
     times.emplace_back(std::chrono::nanoseconds(onset));
@@ -46,6 +63,10 @@ void PrintLamps(const std::vector<std::int64_t>& onsets, std::int64_t tappedNs,
   Print("lamp_p99_us", fit.p99Us);
   Print("lamp_drift_us", fit.driftUs);
   std::vector<double> phases = PhaseErrorsUs(onsets, tappedNs, periodNs);
+  PrintAll("phases_us", phases);
+  // The first onset starts the grid and is no sample of it.
+  PrintAll("grid_errors_us",
+           PhaseErrorsUs({onsets.begin() + 1, onsets.end()}, onsets.front(), periodNs));
   Print("phase_median_us", Percentile(phases, 0.5));
   for (double& phase : phases) {
     phase = std::abs(phase);
@@ -68,8 +89,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::int64_t lastKey = log.keys.back();
-  PrintLamps(After(LampOnsets(log.images, lamps), lastKey + periodNs / 2), lastKey, periodNs);
-  PrintSpread("key_to_lamp", DelaysUs(log.keys, LampOnsets(log.images, lamps)));
+  if (lamps > 0) {
+    PrintLamps(After(LampOnsets(log.images, lamps), lastKey + periodNs / 2), lastKey);
+  }
   PrintSpread("key_to_box", DelaysUs(log.keys, Changes(log.images, lamps)));
   PrintSpread("observer_lateness", DelaysUs(log.paints, log.controls));
   return 0;

@@ -40,6 +40,22 @@ TEST(LampOnsets, CountsALampOnlyWhenItComesOn) {
   EXPECT_EQ(Changes(images, 4), (std::vector<std::int64_t>{20}));
 }
 
+TEST(WholeMsPeriodNs, IsTheMedianGapToTheNearestMillisecond) {
+  const struct {
+    std::vector<std::int64_t> onsetsNs;
+    std::int64_t expectedNs;
+  } cases[] = {
+      {{}, 0},
+      {{5'000'000}, 0},
+      // 504 ms with jitter and one late onset, which the median leaves out.
+      {{0, 504'300'000, 1'007'900'000, 1'530'000'000, 2'016'100'000}, 504'000'000},
+      {{0, 499'600'000}, 500'000'000},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WholeMsPeriodNs(c.onsetsNs), c.expectedNs) << c.onsetsNs.size() << " onsets";
+  }
+}
+
 TEST(PhaseErrorsUs, FoldsOntoTheNearestBeat) {
   // Beats every 500 ms from 1 s; errors in microseconds, late positive.
   const struct {

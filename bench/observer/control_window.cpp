@@ -34,6 +34,8 @@ void ControlPainter::Paint(int k) {
   xcb_change_gc(connection, m_gc, XCB_GC_FOREGROUND, &colour);
   const xcb_rectangle_t all{0, 0, ControlWindow::kSize, ControlWindow::kSize};
   xcb_poly_fill_rectangle(connection, m_window, m_gc, 1, &all);
+  // Stamped before it goes, as a key is.
+  const std::int64_t sentNs = MonotonicNs();
   xcb_flush(connection);
-  LogLine("paint control " + std::to_string(MonotonicNs()) + (white ? " white" : " black"));
+  LogLine("paint control " + std::to_string(sentNs) + (white ? " white" : " black"));
 }

@@ -24,8 +24,11 @@ void KeyPresser::WarmUp() {
 }
 
 void KeyPresser::PressReturn() {
+  // Stamped before it goes: once sent, a display server of higher priority can act on it before
+  // this thread runs again.
+  const std::int64_t sentNs = MonotonicNs();
   Tap(m_return);
-  LogLine("key " + m_label + " " + std::to_string(MonotonicNs()));
+  LogLine("key " + m_label + " " + std::to_string(sentNs));
 }
 
 void KeyPresser::Tap(xcb_keycode_t key) {

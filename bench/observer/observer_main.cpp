@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kFindSeconds = 10;
 constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kNsPerUs = 1000;
 // The Shift press's own effects are over before the first timed key.
 constexpr std::int64_t kWarmUpNs = 300 * kNsPerMs;
 
@@ -117,7 +118,7 @@ void Run(const ObserverOptions& options) {
               : 0;
   Pacer paints(startNs + options.controlOffsetMs * kNsPerMs, options.controlPeriodMs * kNsPerMs,
                controlPaints, [&painter](int k) { painter->Paint(k + 1); });
-  Pacer keys(startNs + options.keyStartMs * kNsPerMs, options.keyIntervalMs * kNsPerMs,
+  Pacer keys(startNs + options.keyStartMs * kNsPerMs, options.keyIntervalUs * kNsPerUs,
              options.keys, [&presser](int) { presser->PressReturn(); });
   Watch(session, watched, damageEvent, endNs);
   FlushLog();

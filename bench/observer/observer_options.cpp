@@ -14,7 +14,7 @@ const std::map<std::string, int ObserverOptions::*> kNumbers = {
     {"--seconds", &ObserverOptions::seconds},
     {"--keys", &ObserverOptions::keys},
     {"--key-start-ms", &ObserverOptions::keyStartMs},
-    {"--key-interval-ms", &ObserverOptions::keyIntervalMs},
+    {"--key-interval-us", &ObserverOptions::keyIntervalUs},
     {"--control-period-ms", &ObserverOptions::controlPeriodMs},
     {"--control-offset-ms", &ObserverOptions::controlOffsetMs},
 };
@@ -58,8 +58,8 @@ ParsedOptions ParseObserverOptions(const std::vector<std::string>& arguments) {
   if (options.seconds == 0) {
     return {std::nullopt, "--seconds is needed"};
   }
-  if (options.keys > 0 && (options.windows.empty() || options.keyIntervalMs == 0)) {
-    return {std::nullopt, "keys need a --window to go to and a --key-interval-ms"};
+  if (options.keys > 0 && (options.windows.empty() || options.keyIntervalUs == 0)) {
+    return {std::nullopt, "keys need a --window to go to and a --key-interval-us"};
   }
   return {options, {}};
 }

@@ -2,7 +2,7 @@
 // The observer's command line:
 //
 //   kadenzo-observer --seconds S [--window LABEL=TITLE|ID [--spot X,Y,W,H]...]...
-//                    [--keys COUNT --key-start-ms MS --key-interval-ms MS]
+//                    [--keys COUNT --key-start-ms MS --key-interval-us US]
 //                    [--control-period-ms MS [--control-offset-ms MS]]
 //
 // Each --spot belongs to the --window before it, in that window's own coordinates. Keys go to the
@@ -25,7 +25,7 @@ struct ObserverOptions {
   std::vector<WindowChoice> windows;
   int keys = 0;
   int keyStartMs = 0;
-  int keyIntervalMs = 0;
+  int keyIntervalUs = 0;  // finer than a millisecond, to place taps against a ms tick
   int controlPeriodMs = 0;
   int controlOffsetMs = 0;
 };

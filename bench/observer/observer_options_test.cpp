@@ -17,8 +17,8 @@ TEST(ParseObserverOptions, GivesEachSpotToTheWindowBeforeIt) {
                                                      "3",
                                                      "--key-start-ms",
                                                      "100",
-                                                     "--key-interval-ms",
-                                                     "500",
+                                                     "--key-interval-us",
+                                                     "499900",
                                                      "--control-period-ms",
                                                      "250",
                                                      "--control-offset-ms",
@@ -35,7 +35,7 @@ TEST(ParseObserverOptions, GivesEachSpotToTheWindowBeforeIt) {
   EXPECT_TRUE(options.windows[1].spots.empty());
   EXPECT_EQ(options.keys, 3);
   EXPECT_EQ(options.keyStartMs, 100);
-  EXPECT_EQ(options.keyIntervalMs, 500);
+  EXPECT_EQ(options.keyIntervalUs, 499900);
   EXPECT_EQ(options.controlPeriodMs, 250);
   EXPECT_EQ(options.controlOffsetMs, 125);
 }
@@ -47,7 +47,7 @@ TEST(ParseObserverOptions, RefusesWhatItCannotRun) {
       {"--seconds", "5", "--spot", "1,2,3,4"},
       {"--seconds", "5", "--window", "Kadenzo"},
       {"--seconds", "5", "--window", "=Kadenzo"},
-      {"--seconds", "5", "--keys", "3", "--key-interval-ms", "500"},
+      {"--seconds", "5", "--keys", "3", "--key-interval-us", "500"},
       {"--seconds", "5", "--window", "a=b", "--keys", "3"},
       {"--seconds", "-1"},
       {"--seconds", "5", "--colour", "red"},

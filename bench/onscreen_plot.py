@@ -1,0 +1,41 @@
+"""The on-screen figures as a picture: for each tempo (and the run with the cores busy), the
+lamp onsets' error against their own grid and their phase against the tapped beat, of the
+program and the plain QTimer displays side by side, every run pooled."""
+
+SUBJECTS = ("program", "QTimer default", "QTimer precise")
+ROWS = (("grid_errors_us", "onset − own grid (ms)"), ("phases_us", "onset − tapped beat (ms)"))
+
+
+def plot(found, path):
+    """Writes the picture to path; says what it did."""
+    try:
+        import matplotlib
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as pyplot
+    except ImportError:
+        return "python3-matplotlib is not installed: no plot"
+    columns = [key for key in found if key[0] in ("lamps", "loaded") and key[1] == "program"]
+    figure, axes = pyplot.subplots(len(ROWS), len(columns), squeeze=False,
+                                   figsize=(3.2 * len(columns), 7), sharey="row")
+    for column, (measure, _, bpm) in enumerate(columns):
+        title = f"{bpm} BPM" + (", cores busy" if measure == "loaded" else "")
+        for row, (name, label) in enumerate(ROWS):
+            axis = axes[row][column]
+            pooled = [pooled_ms(found.get((measure, subject, bpm), []), name)
+                      for subject in SUBJECTS]
+            axis.boxplot(pooled, whis=(1, 99), showfliers=True, flierprops={"markersize": 2})
+            axis.set_xticks(range(1, len(SUBJECTS) + 1), ["program", "default", "precise"])
+            axis.set_yscale("symlog", linthresh=1)
+            axis.grid(axis="y", alpha=0.3)
+            if row == 0:
+                axis.set_title(title)
+            if column == 0:
+                axis.set_ylabel(label)
+    figure.suptitle("Lamp onsets seen on screen (whiskers: 1st and 99th percentile)")
+    figure.tight_layout()
+    figure.savefig(path, dpi=100)
+    return f"plot written to {path}"
+
+
+def pooled_ms(runs, name):
+    return [float(value) / 1000 for run in runs for value in run[name].split(",") if value]
