@@ -8,6 +8,7 @@ of exactly 500 ms that straddle a tick can measure 119 BPM (7 intervals in 3501 
 504 ms. A little short, they always measure the tempo asked for."""
 
 import contextlib
+import json
 import os
 import subprocess
 import time
@@ -19,9 +20,16 @@ TAP_SHORT_US = 100
 KEY_PRESSES = 40
 KEY_INTERVAL_MS = 125  # 8 presses a second, for Return to the beat count's box
 DISPLAYS = ("QTimer default", "QTimer precise")
+WINE = "program under Wine"
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools")
 BUSY_LOOP = ["python3", "-c", "while True: pass"]
-REALTIME_PRIORITY = 50
-FIRST_FRAME_S = 0.5  # SCHED_FIFO, as a desktop compositor's output thread
+REALTIME_PRIORITY = 50  # SCHED_FIFO, as a desktop compositor's output thread
+FIRST_FRAME_S = 0.5
+# The Windows build's controls, by their ids: the lamps, the beat count and the time signature.
+WIN32_LAMP_IDS = (1014, 1015, 1016, 1017)
+WIN32_BEATS_ID = 1018
+WIN32_TIME_SIGNATURE_ID = 1024
+WIN32_RADIO_SIZE = 13  # the system's radio circle, at the left of its button, centred upright
 
 
 def parse_values(output, what):
@@ -32,7 +40,7 @@ def parse_values(output, what):
 
 
 class OnScreen:
-    def __init__(self, build_dir, env, lines_dir=None):
+    def __init__(self, build_dir, env, lines_dir=None, windows_build=None):
         self.tools = {name: os.path.join(build_dir, "bench", *path) for name, path in (
             ("observer", ("observer", "kadenzo-observer")), ("onsets", ("kadenzo-onsets",)),
             ("baseline", ("kadenzo-baseline-lamps",)), ("probes", ("kadenzo-bench",)))}
@@ -40,6 +48,11 @@ class OnScreen:
         self.env = env
         self.lines_dir = lines_dir
         self.layout = None
+        self.windows = windows_build and {
+            "program": os.path.join(windows_build, "src", "ui", "kadenzo.exe"),
+            "probe": os.path.join(windows_build, "tests", "windows", "kadenzo-probe.exe"),
+            "env": dict(env, WINEPREFIX=os.path.join(os.path.abspath(windows_build),
+                                                     "wine-prefix"), WINEDEBUG="-all")}
         # Set while the cores are busy: the observer, the measuring instrument, then runs at
         # real-time priority, so that its own lateness is not what is measured.
         self.observer_priority = []
@@ -47,11 +60,18 @@ class OnScreen:
     def available(self):
         return all(os.access(path, os.X_OK) for path in [self.program, *self.tools.values()])
 
+    def wine_available(self):
+        return bool(self.windows) and all(os.path.exists(self.windows[name])
+                                          for name in ("program", "probe"))
+
     def lamps(self, subject, bpm, seconds, name):
-        """Lamp onsets of subject ("program" or one of DISPLAYS) tapped to bpm in "4/x"."""
+        """Lamp onsets of subject ("program", "program under Wine" or one of DISPLAYS) tapped
+        to bpm in "4/x"."""
         taps = {"keys": TAPS, "interval_us": 60_000_000 // bpm - TAP_SHORT_US}
         if subject == "program":
             return self.program_run(bpm, seconds, taps, name, choose_four_beats=True)
+        if subject == WINE:
+            return self.wine_run(bpm, seconds, taps, name)
         kind = subject.split()[-1]
         return self.display_run(kind, bpm, seconds, taps, name)
 
@@ -70,19 +90,67 @@ class OnScreen:
             self.layout = parse_values(output, "kadenzo-bench layout")
         process = subprocess.Popen([self.program], env=self.env, stderr=subprocess.DEVNULL)
         try:
-            window = self.run_quietly("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                      "^Kadenzo$").split()[0]
+            window = self.run_quietly("xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                      process.pid).split()[0]
             # Mapped is not yet drawn: the observer's unlit pictures are taken after the first
             # frame, about 0.1 s after the map here.
             time.sleep(FIRST_FRAME_S)
             if choose_four_beats:
                 return self.observe("kadenzo", window, self.layout, bpm, seconds, keys, name,
-                                    lambda: self.choose_four_beats(window))
+                                    lambda: self.choose_four_beats(window, self.layout))
             box_alone = {"beats": self.layout["beats"]}
             return self.observe("kadenzo", window, box_alone, bpm, seconds, keys, name, None)
         finally:
             process.terminate()
             process.wait()
+
+    def wine_run(self, bpm, seconds, taps, name):
+        """The Windows build under Wine, which draws through the same X server. Its layout comes
+        from the probe, which reads the controls' rectangles on the screen."""
+        env = self.windows["env"]
+        session = os.path.join(TOOLS, "wine-session")
+        window = None
+        process = subprocess.Popen([session, "wine", self.windows["program"]], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                     "^Kadenzo$"], env=env, check=True, capture_output=True,
+                                    text=True, timeout=120).stdout.split()[0]
+            time.sleep(FIRST_FRAME_S)
+            layout = self.win32_layout()
+            return self.observe("kadenzo", window, layout, bpm, seconds, taps, name,
+                                lambda: self.choose_four_beats(window, layout))
+        finally:
+            if window:
+                subprocess.run(["xdotool", "key", "--window", window, "Escape"], env=env,
+                               capture_output=True)
+            try:
+                process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+            # The next run looks for its window by name: this one must be gone first.
+            subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+
+    def win32_layout(self):
+        """The rectangles the observer and the clicks need, in the window's own coordinates."""
+        said = subprocess.run(["wine", self.windows["probe"], "window", "Kadenzo"],
+                              env=self.windows["env"], check=True, capture_output=True,
+                              text=True, timeout=60).stdout
+        window = json.loads(said.strip().splitlines()[-1])
+        left, top = window["rect"][:2]
+        rects = {control["id"]: control["rect"] for control in window["controls"]}
+
+        def inside(id_):
+            x0, y0, x1, y1 = rects[id_]
+            return (x0 - left, y0 - top, x1 - x0, y1 - y0)
+        layout = {"beats": inside(WIN32_BEATS_ID),
+                  "time_signature": inside(WIN32_TIME_SIGNATURE_ID)}
+        for n, id_ in enumerate(WIN32_LAMP_IDS, start=1):
+            x, y, _, height = inside(id_)
+            layout[f"lamp{n}"] = (x, y + (height - WIN32_RADIO_SIZE) // 2, WIN32_RADIO_SIZE,
+                                  WIN32_RADIO_SIZE)
+        return {name: ",".join(map(str, box)) for name, box in layout.items()}
 
     def display_run(self, kind, bpm, seconds, keys, name):
         title = f"baseline {kind}"
@@ -101,11 +169,11 @@ class OnScreen:
             process.terminate()
             process.wait()
 
-    def choose_four_beats(self, window):
+    def choose_four_beats(self, window, layout):
         """Opens the time-signature list by its arrow and moves down to "4/x", as a user does."""
         position = self.run_quietly("xdotool", "getwindowgeometry", window)
         left, top = map(int, position.split("Position: ")[1].split()[0].split(","))
-        x, y, width, height = rect(self.layout["time_signature"])
+        x, y, width, height = rect(layout["time_signature"])
         self.run_quietly("xdotool", "mousemove", left + x + width - 4, top + y + height // 2,
                          "click", 1)
         time.sleep(0.3)
@@ -124,6 +192,7 @@ class OnScreen:
         command += ["--keys", keys["keys"], "--key-start-ms", TAPS_FROM_MS,
                     "--key-interval-us", keys["interval_us"],
                     "--control-period-ms", period_ms, "--control-offset-ms", period_ms // 2]
+        print(f"on screen: {name}", flush=True)
         observer = subprocess.Popen(list(map(str, command)), env=self.env, text=True,
                                     stdout=subprocess.PIPE)
         lines = []
@@ -152,16 +221,18 @@ class OnScreen:
 
 
 @contextlib.contextmanager
-def saturated_cores(onscreen, display_server_pid):
-    """A busy loop on every core, and the display server and the observer at real-time priority
-    (the server as a desktop compositor's output thread is); yields whether it was granted. The
-    measured program and displays keep the normal priority."""
+def saturated_cores(onscreen, display_server_pid, server_realtime=True):
+    """A busy loop on every core; the observer, and unless told otherwise the display server (as
+    a desktop compositor's output thread is), at real-time priority. Yields whether that was
+    granted. The measured program and displays keep the normal priority."""
     loops = [subprocess.Popen(BUSY_LOOP) for _ in range(os.cpu_count() or 1)]
     realtime = ["chrt", "-f", str(REALTIME_PRIORITY)]
     try:
-        granted = subprocess.run(["chrt", "-a", "-f", "-p", str(REALTIME_PRIORITY),
-                                  str(display_server_pid)],
+        granted = subprocess.run(["chrt", "-f", str(REALTIME_PRIORITY), "true"],
                                  capture_output=True).returncode == 0
+        if granted and server_realtime:
+            subprocess.run(["chrt", "-a", "-f", "-p", str(REALTIME_PRIORITY),
+                            str(display_server_pid)], check=True, capture_output=True)
         onscreen.observer_priority = realtime if granted else []
         yield granted
     finally:

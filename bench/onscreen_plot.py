@@ -1,8 +1,12 @@
 """The on-screen figures as a picture: for each tempo (and the run with the cores busy), the
 lamp onsets' error against their own grid and their phase against the tapped beat, of the
-program and the plain QTimer displays side by side, every run pooled."""
+program (and its Windows build under Wine, when measured) and the plain QTimer displays side by
+side, every run pooled."""
 
-SUBJECTS = ("program", "QTimer default", "QTimer precise")
+SUBJECTS = {"program": "program", "program under Wine": "Wine", "QTimer default": "default",
+            "QTimer precise": "precise"}
+TITLES = {"lamps": "", "loaded": ", cores busy",
+          "loaded, server normal": ",\ncores busy, server not real-time"}
 ROWS = (("grid_errors_us", "onset − own grid (ms)"), ("phases_us", "onset − tapped beat (ms)"))
 
 
@@ -14,17 +18,17 @@ def plot(found, path):
         import matplotlib.pyplot as pyplot
     except ImportError:
         return "python3-matplotlib is not installed: no plot"
-    columns = [key for key in found if key[0] in ("lamps", "loaded") and key[1] == "program"]
+    columns = [key for key in found if key[0] in TITLES and key[1] == "program"]
     figure, axes = pyplot.subplots(len(ROWS), len(columns), squeeze=False,
                                    figsize=(3.2 * len(columns), 7), sharey="row")
     for column, (measure, _, bpm) in enumerate(columns):
-        title = f"{bpm} BPM" + (", cores busy" if measure == "loaded" else "")
+        title = f"{bpm} BPM{TITLES[measure]}"
         for row, (name, label) in enumerate(ROWS):
             axis = axes[row][column]
-            pooled = [pooled_ms(found.get((measure, subject, bpm), []), name)
-                      for subject in SUBJECTS]
+            shown = [subject for subject in SUBJECTS if (measure, subject, bpm) in found]
+            pooled = [pooled_ms(found[(measure, subject, bpm)], name) for subject in shown]
             axis.boxplot(pooled, whis=(1, 99), showfliers=True, flierprops={"markersize": 2})
-            axis.set_xticks(range(1, len(SUBJECTS) + 1), ["program", "default", "precise"])
+            axis.set_xticks(range(1, len(shown) + 1), [SUBJECTS[subject] for subject in shown])
             axis.set_yscale("symlog", linthresh=1)
             axis.grid(axis="y", alpha=0.3)
             if row == 0:
