@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QThreadPool>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,10 @@ void Start(int& argc, char** argv) {
   if (!QApplication::instance()) {
     g_application = std::make_unique<QApplication>(argc, argv);
   }
+  // Qt's raster engine splits large fills and strokes (the first frame, the big buttons) over the
+  // global thread pool. Its threads would wake 30 s after that work to end themselves; kept, they
+  // sleep until the next such frame and never wake the program in between.
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
 }
 
 void Finish() {
