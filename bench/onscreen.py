@@ -13,6 +13,8 @@ import os
 import subprocess
 import time
 
+from probe_lines import parse_values, read_until_ready
+
 LAMPS = 4
 TAPS = 8
 TAPS_FROM_MS = 1500  # after the observer's start: time to choose "4/x" first
@@ -30,13 +32,6 @@ WIN32_LAMP_IDS = (1014, 1015, 1016, 1017)
 WIN32_BEATS_ID = 1018
 WIN32_TIME_SIGNATURE_ID = 1024
 WIN32_RADIO_SIZE = 13  # the system's radio circle, at the left of its button, centred upright
-
-
-def parse_values(output, what):
-    values = dict(line.split("=", 1) for line in output.splitlines() if "=" in line)
-    if not values:
-        raise SystemExit(f"{what} reported nothing")
-    return values
 
 
 class OnScreen:
@@ -158,12 +153,7 @@ class OnScreen:
         process = subprocess.Popen(list(map(str, command)), env=self.env, text=True,
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         try:
-            layout = {}
-            for line in process.stdout:
-                key, _, value = line.strip().partition("=")
-                layout[key] = value
-                if key == "ready":
-                    break
+            layout = read_until_ready(process, "kadenzo-baseline-lamps")
             return self.observe("baseline", title, layout, bpm, seconds, keys, name, None)
         finally:
             process.terminate()
