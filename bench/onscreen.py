@@ -26,6 +26,7 @@ WINE = "program under Wine"
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools")
 BUSY_LOOP = ["python3", "-c", "while True: pass"]
 REALTIME_PRIORITY = 50  # SCHED_FIFO, as a desktop compositor's output thread
+SCHED_RESET_ON_FORK = 0x40000000  # a flag beside the policy that sched_getscheduler reports
 FIRST_FRAME_S = 0.5
 # The Windows build's controls, by their ids: the lamps, the beat count and the time signature.
 WIN32_LAMP_IDS = (1014, 1015, 1016, 1017)
@@ -91,8 +92,9 @@ class OnScreen:
             # frame, about 0.1 s after the map here.
             time.sleep(FIRST_FRAME_S)
             if choose_four_beats:
-                return self.observe("kadenzo", window, self.layout, bpm, seconds, keys, name,
-                                    lambda: self.choose_four_beats(window, self.layout))
+                found = self.observe("kadenzo", window, self.layout, bpm, seconds, keys, name,
+                                     lambda: self.choose_four_beats(window, self.layout))
+                return dict(found, lamp_thread_realtime=runs_realtime(process.pid))
             box_alone = {"beats": self.layout["beats"]}
             return self.observe("kadenzo", window, box_alone, bpm, seconds, keys, name, None)
         finally:
@@ -232,6 +234,13 @@ def saturated_cores(onscreen, display_server_pid, server_realtime=True):
             loop.wait()
         subprocess.run(["chrt", "-a", "-o", "-p", "0", str(display_server_pid)],
                        capture_output=True)
+
+
+def runs_realtime(pid):
+    """Whether the process's main thread, the one that lights the lamps, got a real-time
+    priority (from RealtimeKit, where it answers)."""
+    policy = os.sched_getscheduler(pid) & ~SCHED_RESET_ON_FORK
+    return policy in (os.SCHED_FIFO, os.SCHED_RR)
 
 
 def display_server_pid():

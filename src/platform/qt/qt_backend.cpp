@@ -17,6 +17,7 @@
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/legible_palette.h"
 #include "platform/qt/modal_run.h"
+#include "platform/qt/realtime_request.h"
 #include "platform/qt/system_menu.h"
 
 namespace {
@@ -91,6 +92,9 @@ void Start(int& argc, char** argv) {
   // global thread pool. Its threads would wake 30 s after that work to end themselves; kept, they
   // sleep until the next such frame and never wake the program in between.
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  // The thread that runs the event loop reads the alarm and lights the lamps. It asks now, so
+  // the first press does not wait for the system bus.
+  AskForRealtimeLamps();
 }
 
 void Finish() {
