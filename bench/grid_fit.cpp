@@ -10,18 +10,19 @@ GridFit FitToGrid(const std::vector<std::chrono::steady_clock::time_point>& time
   if (times.size() < 2) {
     return fit;
   }
-  std::vector<double> errors;
+  std::vector<double>& errors = fit.errorsUs;
   for (std::size_t k = 1; k < times.size(); ++k) {
     const auto ideal = times.front() + static_cast<long long>(k) * period;
     errors.push_back(std::chrono::duration<double, std::micro>(times[k] - ideal).count());
   }
   const std::size_t lastCount = std::min(kDriftEvents, errors.size());
   fit.driftUs = Percentile({errors.end() - static_cast<long>(lastCount), errors.end()}, 0.5);
-  for (double& error : errors) {
-    error = std::abs(error);
+  std::vector<double> sizes;
+  for (double error : errors) {
+    sizes.push_back(std::abs(error));
   }
-  fit.medianUs = Percentile(errors, 0.5);
-  fit.p99Us = Percentile(errors, 0.99);
+  fit.medianUs = Percentile(sizes, 0.5);
+  fit.p99Us = Percentile(sizes, 0.99);
   return fit;
 }
 

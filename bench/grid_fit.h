@@ -12,6 +12,8 @@ struct GridFit {
   // so that one late event is counted as the jitter it is and not as drift.
   double driftUs = 0;
   std::size_t events = 0;
+  // Each event's signed error but the first's, which starts the grid; late positive.
+  std::vector<double> errorsUs;
 };
 
 inline constexpr std::size_t kDriftEvents = 10;

@@ -13,7 +13,8 @@ TEST(FitToGrid, MeasuresEachEventFromTheFirstOnesGrid) {
   EXPECT_EQ(fit.events, 5u);
   EXPECT_NEAR(fit.medianUs, 300, 1e-6);
   EXPECT_NEAR(fit.p99Us, 2000, 1e-6);
-  // Errors 300, 0, -1200, 2000: their median, rounded down to an element.
+  EXPECT_EQ(fit.errorsUs, (std::vector<double>{300, 0, -1200, 2000}));
+  // Their median, rounded down to an element.
   EXPECT_NEAR(fit.driftUs, 0, 1e-6);
 }
 

@@ -62,11 +62,9 @@ void PrintLamps(const std::vector<std::int64_t>& onsets, std::int64_t tappedNs) 
   Print("lamp_median_us", fit.medianUs);
   Print("lamp_p99_us", fit.p99Us);
   Print("lamp_drift_us", fit.driftUs);
+  PrintAll("grid_errors_us", fit.errorsUs);
   std::vector<double> phases = PhaseErrorsUs(onsets, tappedNs, periodNs);
   PrintAll("phases_us", phases);
-  // The first onset starts the grid and is no sample of it.
-  PrintAll("grid_errors_us",
-           PhaseErrorsUs({onsets.begin() + 1, onsets.end()}, onsets.front(), periodNs));
   Print("phase_median_us", Percentile(phases, 0.5));
   for (double& phase : phases) {
     phase = std::abs(phase);
