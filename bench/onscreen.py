@@ -26,7 +26,6 @@ WINE = "program under Wine"
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools")
 BUSY_LOOP = ["python3", "-c", "while True: pass"]
 REALTIME_PRIORITY = 50  # SCHED_FIFO, as a desktop compositor's output thread
-SCHED_RESET_ON_FORK = 0x40000000  # a flag beside the policy that sched_getscheduler reports
 FIRST_FRAME_S = 0.5
 # The Windows build's controls, by their ids: the lamps, the beat count and the time signature.
 WIN32_LAMP_IDS = (1014, 1015, 1016, 1017)
@@ -239,7 +238,7 @@ def saturated_cores(onscreen, display_server_pid, server_realtime=True):
 def runs_realtime(pid):
     """Whether the process's main thread, the one that lights the lamps, got a real-time
     priority (from RealtimeKit, where it answers)."""
-    policy = os.sched_getscheduler(pid) & ~SCHED_RESET_ON_FORK
+    policy = os.sched_getscheduler(pid) & ~os.SCHED_RESET_ON_FORK
     return policy in (os.SCHED_FIFO, os.SCHED_RR)
 
 

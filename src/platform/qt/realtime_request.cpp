@@ -4,10 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <chrono>
-#include <functional>
 
 #include <sched.h>
 #include <unistd.h>
@@ -22,32 +20,31 @@ const QString kPath = QStringLiteral("/org/freedesktop/RealtimeKit1");
 // A service that is installed but does not start must not hold the request for D-Bus's 25 s.
 constexpr int kAnswerTimeoutMs = 2000;
 
-void Send(const QDBusMessage& request, std::function<void(const QDBusMessage&)> onAnswer) {
-  QDBusConnection bus = QDBusConnection::systemBus();
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(request, kAnswerTimeoutMs),
-                                              QCoreApplication::instance());
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                   [onAnswer = std::move(onAnswer)](QDBusPendingCallWatcher* call) {
-                     const QDBusMessage answer = call->reply();
-                     if (answer.type() == QDBusMessage::ReplyMessage) {
-                       onAnswer(answer);
-                     }
-                     call->deleteLater();
-                   });
-}
-
+// Granted or refused, the thread goes on as it is; the answer changes nothing here.
 void MakeRealtime(pid_t thread) {
   QDBusMessage request = QDBusMessage::createMethodCall(kService, kPath, kService,
                                                         QStringLiteral("MakeThreadRealtime"));
   request << QVariant::fromValue(static_cast<quint64>(thread))
           << QVariant::fromValue(static_cast<quint32>(sched_get_priority_min(SCHED_RR)));
-  Send(request, [](const QDBusMessage&) {});
+  QDBusConnection::systemBus().send(request);
+}
+
+void BoundAndMakeRealtime(const QDBusMessage& limitAnswer) {
+  if (limitAnswer.type() != QDBusMessage::ReplyMessage) {
+    return;
+  }
+  const qlonglong limit =
+      limitAnswer.arguments().value(0).value<QDBusVariant>().variant().toLongLong();
+  if (limit > 0 && BoundRealtimeOfThisThread(std::chrono::microseconds(limit))) {
+    MakeRealtime(gettid());
+  }
 }
 
 }  // namespace
 
 void AskForRealtimeLamps() {
-  if (!QDBusConnection::systemBus().isConnected()) {
+  QDBusConnection bus = QDBusConnection::systemBus();
+  if (!bus.isConnected()) {
     return;
   }
   // The service grants a priority only to a process whose real-time run is bounded within its own
@@ -56,11 +53,10 @@ void AskForRealtimeLamps() {
       kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
   request << kService << QStringLiteral("RTTimeUSecMax");
   // The answer is handled on the thread that asked: its watcher lives there.
-  Send(request, [](const QDBusMessage& answer) {
-    const qlonglong limit =
-        answer.arguments().value(0).value<QDBusVariant>().variant().toLongLong();
-    if (limit > 0 && BoundRealtimeOfThisThread(std::chrono::microseconds(limit))) {
-      MakeRealtime(gettid());
-    }
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(request, kAnswerTimeoutMs),
+                                              QCoreApplication::instance());
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher* call) {
+    BoundAndMakeRealtime(call->reply());
+    call->deleteLater();
   });
 }
