@@ -1,4 +1,5 @@
-"""The "name=value" lines that the bench's programs print, read back."""
+"""The lines that the bench's programs print, read back: "name=value" for one value, and records,
+"KIND FIELD...", one a line, for a series."""
 
 
 def parse_values(output, what):
@@ -8,6 +9,12 @@ def parse_values(output, what):
     if not values:
         raise SystemExit(f"{what} reported nothing")
     return values
+
+
+def parse_records(output, kind):
+    """The fields of every record of kind in output, in order."""
+    return [fields[1:] for fields in map(str.split, output.splitlines())
+            if fields and fields[0] == kind]
 
 
 def read_until_ready(process, what):

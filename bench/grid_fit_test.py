@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""The grid fit and the nearest-rank percentile that every figure of the bench is taken with."""
+
+import unittest
+
+from grid_fit import fit_to_grid, percentile
+
+MS = 1_000_000
+US = 1000
+
+# Thirty events drifting early by 0.1 ms each, the very last one 5 ms late instead.
+DRIFTING = [k * 100 * MS - k * 100 * US for k in range(31)]
+DRIFTING[-1] += 8 * MS
+
+
+class FitToGrid(unittest.TestCase):
+    # name: (times, period, what the fit must show)
+    CASES = {
+        # 0.3 ms late, on time, 1.2 ms early, 2 ms late: the grid is 500 ms from the first.
+        "each event from the first one's grid": (
+            [0, 500_300 * US, 1000 * MS, 1_498_800 * US, 2002 * MS], 500 * MS,
+            # The drift is their median, the lower middle one of four.
+            {"events": 5, "median_us": 300, "p99_us": 2000, "drift_us": 0,
+             "errors_us": [300, 0, -1200, 2000]}),
+        # The last ten stand 2.1 to 2.9 ms early and 5 ms late; their median is -2.5 ms.
+        "drift is where the last events stand, not one late event": (
+            DRIFTING, 100 * MS, {"events": 31, "drift_us": -2500, "p99_us": 5000}),
+        "one event starts a grid and has no error": (
+            [7 * MS], 500 * MS, {"events": 1, "median_us": 0, "errors_us": []}),
+    }
+
+    def test_cases(self):
+        for name, (times, period, expected) in self.CASES.items():
+            fit = fit_to_grid(times, period)
+            for field, value in expected.items():
+                with self.subTest(name, field=field):
+                    self.assertEqual(getattr(fit, field), value)
+
+
+class Percentile(unittest.TestCase):
+    # (values, fraction, expected)
+    CASES = [
+        ([], 0.5, 0),
+        ([7], 0.99, 7),
+        ([4, 1, 3, 2], 0.5, 2),  # the lower middle one, of values out of order
+        (list(range(1, 11)), 0.99, 10),
+        (list(range(1, 11)), 0.9, 9),
+    ]
+
+    def test_nearest_rank(self):
+        for values, fraction, expected in self.CASES:
+            with self.subTest(values=values, fraction=fraction):
+                self.assertEqual(percentile(values, fraction), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""What the on-screen observer's lines say about one watched window: when each lamp came on, how
+the onsets stand against a beat's grid, and how long after each cause its effect was seen.
+
+    bench/onsets.py LABEL PERIOD_MS LAMPS < OBSERVER_LINES
+
+prints the figures of the window labelled LABEL as name=value lines, as run-bench takes them of
+every on-screen run (and of the lines that --lines kept). Its first LAMPS spots are lamps, the
+next one a box that changes on each key; PERIOD_MS is the taps' period."""
+
+import argparse
+import bisect
+import dataclasses
+import math
+import statistics
+import sys
+
+from grid_fit import NS_PER_US, fit_to_grid, percentile
+
+NS_PER_MS = 1_000_000
+CONTROL = "control"  # the observer's own control window
+
+
+@dataclasses.dataclass
+class ImageLine:
+    seen_ns: int
+    lit: list  # spots differing from their first picture
+    changed: list  # spots differing from the previous image
+
+
+@dataclasses.dataclass
+class ObserverLog:
+    images: list = dataclasses.field(default_factory=list)  # of the window asked for
+    keys: list = dataclasses.field(default_factory=list)  # sent to it
+    paints: list = dataclasses.field(default_factory=list)  # of the control window
+    controls: list = dataclasses.field(default_factory=list)  # control images seen
+
+
+def parse_observer_log(lines, label):
+    """Lines "KIND WINDOW NS FIELD...": the images of and keys to label, and the control
+    window's paints and images."""
+    log = ObserverLog()
+    for line in lines:
+        fields = line.split()
+        if len(fields) < 3:
+            continue
+        kind, window, ns = fields[0], fields[1], int(fields[2])
+        if kind == "image" and window == label:
+            log.images.append(ImageLine(ns, indices(fields[4]), indices(fields[5])))
+        elif kind == "image" and window == CONTROL:
+            log.controls.append(ns)
+        elif kind == "key" and window == label:
+            log.keys.append(ns)
+        elif kind == "paint" and window == CONTROL:
+            log.paints.append(ns)
+    return log
+
+
+def indices(text):
+    """"0,4" or "-" for none."""
+    return [int(part) for part in text.split(",") if part != "-"]
+
+
+def lamp_onsets(images, lamp_count):
+    """The moments a spot below lamp_count turned lit that was not lit in the image before."""
+    onsets = []
+    before = []
+    for image in images:
+        if any(lamp < lamp_count and lamp not in before for lamp in image.lit):
+            onsets.append(image.seen_ns)
+        before = image.lit
+    return onsets
+
+
+def changes(images, spot):
+    """The moments of the images in which spot changed."""
+    return [image.seen_ns for image in images if spot in image.changed]
+
+
+def whole_ms_period_ns(onsets):
+    """The period a timer of whole milliseconds ran with: the median gap between onsets (the
+    upper one of an even count), to the nearest millisecond; 0 for fewer than two onsets. A tapped
+    tempo is whole BPM, so the timer's period can differ from the taps' (7 taps over 3501 ms are
+    119 BPM, a beat of 504 ms)."""
+    if len(onsets) < 2:
+        return 0
+    gap = statistics.median_high(later - earlier for earlier, later in zip(onsets, onsets[1:]))
+    return (gap + NS_PER_MS // 2) // NS_PER_MS * NS_PER_MS
+
+
+def phase_errors_us(onsets, origin_ns, period_ns):
+    """Each onset's signed distance from the nearest beat of origin + k × period, late positive;
+    half way counts as early for the next beat."""
+    errors = []
+    for onset in onsets:
+        error = (onset - origin_ns) % period_ns
+        if 2 * error >= period_ns:
+            error -= period_ns
+        errors.append(error / NS_PER_US)
+    return errors
+
+
+def delays_us(causes, effects):
+    """From each cause to the first effect at or after it and before the next cause; a cause
+    with no such effect has none. Both in time order."""
+    delays = []
+    for cause, next_cause in zip(causes, [*causes[1:], math.inf]):
+        at = bisect.bisect_left(effects, cause)
+        if at < len(effects) and effects[at] < next_cause:
+            delays.append((effects[at] - cause) / NS_PER_US)
+    return delays
+
+
+def figures(lines, label, period_ms, lamps):
+    """The figures of one window, by name. Lamp onsets after the last key (and half the taps'
+    period_ms) are the timer's: they are held against the grid of the first of them and against
+    the tapped beat, the last key + k × the timer's own period."""
+    log = parse_observer_log(lines, label)
+    if not log.keys:
+        raise ValueError(f"no key was sent to {label}")
+    last_key = log.keys[-1]
+    found = {}
+    if lamps > 0:
+        after_taps = last_key + period_ms * NS_PER_MS // 2
+        timer_onsets = [onset for onset in lamp_onsets(log.images, lamps) if onset > after_taps]
+        found.update(lamp_figures(timer_onsets, last_key))
+    found.update(spread("key_to_box", delays_us(log.keys, changes(log.images, lamps))))
+    found.update(spread("observer_lateness", delays_us(log.paints, log.controls)))
+    return found
+
+
+def lamp_figures(onsets, tapped_ns):
+    """Against the timer's own period: the grid of its first onset, and the tapped beat's."""
+    period_ns = whole_ms_period_ns(onsets)
+    if period_ns == 0:
+        raise ValueError("fewer than two lamp onsets after the taps")
+    fit = fit_to_grid(onsets, period_ns)
+    phases = phase_errors_us(onsets, tapped_ns, period_ns)
+    return {"period_ms": period_ns / NS_PER_MS, "lamp_events": fit.events,
+            "lamp_median_us": fit.median_us, "lamp_p99_us": fit.p99_us,
+            "lamp_drift_us": fit.drift_us, "grid_errors_us": fit.errors_us, "phases_us": phases,
+            "phase_median_us": percentile(phases, 0.5),
+            "phase_abs_p99_us": percentile([abs(phase) for phase in phases], 0.99)}
+
+
+def spread(prefix, values):
+    return {f"{prefix}_count": len(values), f"{prefix}_median_us": percentile(values, 0.5),
+            f"{prefix}_p99_us": percentile(values, 0.99),
+            f"{prefix}_max_us": percentile(values, 1.0)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("label")
+    parser.add_argument("period_ms", type=int)
+    parser.add_argument("lamps", type=int)
+    options = parser.parse_args()
+    try:
+        found = figures(sys.stdin, options.label, options.period_ms, options.lamps)
+    except ValueError as error:
+        sys.exit(f"onsets.py: {error}")
+    for name, value in found.items():
+        # Every value of a series, for a plot.
+        shown = ",".join(f"{v:.1f}" for v in value) if isinstance(value, list) else f"{value:.3f}"
+        print(f"{name}={shown}")
+
+
+if __name__ == "__main__":
+    main()
