@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,22 +21,8 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-    }
-    if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof(escape), "\\u%04x", c);
-      quoted += escape;
-      continue;
-    }
-    quoted += c;
-  }
-  return quoted + "\"";
-}
+// Keys in the order they are written, so that a line reads as the window reads.
+using Json = nlohmann::ordered_json;
 
 std::string TextOf(HWND window) {
   wchar_t text[512] = {};
@@ -49,27 +36,27 @@ std::string ClassOf(HWND window) {
   return Narrow(name);
 }
 
-std::string RectOf(HWND window) {
+Json RectOf(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
-  return "[" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
-         std::to_string(rect.right) + "," + std::to_string(rect.bottom) + "]";
+  return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-std::string ControlJson(HWND control) {
+Json ControlJson(HWND control) {
   const std::string className = ClassOf(control);
-  std::string json = "{\"id\":" + std::to_string(GetDlgCtrlID(control)) +
-                     ",\"class\":" + Quoted(className) + ",\"text\":" + Quoted(TextOf(control)) +
-                     ",\"enabled\":" + (IsWindowEnabled(control) ? "true" : "false") +
-                     ",\"shown\":" + (IsWindowVisible(control) ? "true" : "false") +
-                     ",\"rect\":" + RectOf(control);
+  Json json = {{"id", GetDlgCtrlID(control)},
+               {"class", className},
+               {"text", TextOf(control)},
+               {"enabled", IsWindowEnabled(control) != FALSE},
+               {"shown", IsWindowVisible(control) != FALSE},
+               {"rect", RectOf(control)}};
   if (_stricmp(className.c_str(), "Button") == 0) {
-    json += ",\"checked\":" + std::to_string(SendMessageW(control, BM_GETCHECK, 0, 0));
+    json["checked"] = SendMessageW(control, BM_GETCHECK, 0, 0);
   }
   if (className == "msctls_progress32") {
-    json += ",\"position\":" + std::to_string(SendMessageW(control, PBM_GETPOS, 0, 0));
+    json["position"] = SendMessageW(control, PBM_GETPOS, 0, 0);
   }
-  return json + "}";
+  return json;
 }
 
 HWND FindShown(const std::string& title) {
@@ -80,18 +67,17 @@ HWND FindShown(const std::string& title) {
 int PrintWindow(const std::string& title) {
   HWND window = FindShown(title);
   if (!window) {
-    std::puts("{\"found\":false}");
+    std::puts(Json{{"found", false}}.dump().c_str());
     return 0;
   }
-  std::string json = "{\"found\":true,\"rect\":" + RectOf(window) +
-                     ",\"active\":" + (GetForegroundWindow() == window ? "true" : "false") +
-                     ",\"controls\":[";
-  const char* separator = "";
+  Json json = {{"found", true},
+               {"rect", RectOf(window)},
+               {"active", GetForegroundWindow() == window},
+               {"controls", Json::array()}};
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    json += separator + ControlJson(child);
-    separator = ",";
+    json["controls"].push_back(ControlJson(child));
   }
-  std::puts((json + "]}").c_str());
+  std::puts(json.dump().c_str());
   return 0;
 }
 
