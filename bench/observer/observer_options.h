@@ -6,7 +6,8 @@
 //                    [--control-period-ms MS [--control-offset-ms MS]]
 //
 // Each --spot belongs to the --window before it, in that window's own coordinates. Keys go to the
-// first window, given the focus; times are from the observer's start.
+// first window, given the focus; times are from the observer's start. As getopt_long reads
+// them, a value may also follow "=", and an option may be cut short while no other begins so.
 
 #include <optional>
 #include <string>
