@@ -41,6 +41,7 @@ class Percentile(unittest.TestCase):
     # (values, fraction, expected)
     CASES = [
         ([], 0.5, 0),
+        ([3, 1, 2], 0, 1),  # rank 0 is the smallest, not an index from the end
         ([7], 0.99, 7),
         ([4, 1, 3, 2], 0.5, 2),  # the lower middle one, of values out of order
         (list(range(1, 11)), 0.99, 10),

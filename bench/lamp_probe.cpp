@@ -1,26 +1,25 @@
 // Lamp timing: the beat display in "4/x" at a manual tempo, each lamp that lights stamped with the
 // steady clock, beside a plain repeating QTimer of Qt's default type on the same period, started
-// half a period later so that the two never wake together.
+// half a period later so that the two never wake together. Once the time is up it prints the beat
+// period and every stamp, "lamp NS" and "baseline NS"; the bench fits them to their grid.
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTimer>
 
 #include "beat/beat_indicator.h"
-#include "grid_fit.h"
 #include "main_window.h"
 #include "measure/window_ids.h"
 #include "probes.h"
 
 namespace {
 
-using Stamps = std::vector<BenchClock::time_point>;
+using Stamps = std::vector<long long>;
 
-void PrintFit(const std::string& prefix, const GridFit& fit) {
-  PrintResult(prefix + "_events", static_cast<double>(fit.events));
-  PrintResult(prefix + "_median_us", fit.medianUs);
-  PrintResult(prefix + "_p99_us", fit.p99Us);
-  PrintResult(prefix + "_drift_us", fit.driftUs);
+void PrintStamps(const std::string& kind, const Stamps& stamps) {
+  for (long long stamp : stamps) {
+    PrintRecord(kind, {stamp});
+  }
 }
 
 void StampLamps(Stamps& stamps) {
@@ -28,7 +27,7 @@ void StampLamps(Stamps& stamps) {
     auto* button = qobject_cast<QAbstractButton*>(ControlWidget(IDC_LAMP1 + lamp));
     QObject::connect(button, &QAbstractButton::toggled, [&stamps](bool lit) {
       if (lit) {
-        stamps.push_back(BenchClock::now());
+        stamps.push_back(NowNs());
       }
     });
   }
@@ -37,7 +36,7 @@ void StampLamps(Stamps& stamps) {
 void StartBaseline(Stamps& stamps, int periodMs) {
   auto* timer = new QTimer(qApp);
   timer->setInterval(periodMs);
-  QObject::connect(timer, &QTimer::timeout, [&stamps] { stamps.push_back(BenchClock::now()); });
+  QObject::connect(timer, &QTimer::timeout, [&stamps] { stamps.push_back(NowNs()); });
   QTimer::singleShot(periodMs / 2, Qt::PreciseTimer, timer, [timer] { timer->start(); });
 }
 
@@ -56,10 +55,9 @@ void ProbeLamps(const ProbeArguments& arguments) {
     ChooseTimeSignature(kFourBeats);
     StartBaseline(baseline, periodMs);
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [periodMs] {
-      const std::chrono::milliseconds period(periodMs);
-      PrintResult("period_ms", periodMs);
-      PrintFit("lamp", FitToGrid(lamps, period));
-      PrintFit("baseline", FitToGrid(baseline, period));
+      PrintResult("period_ms", std::to_string(periodMs));
+      PrintStamps("lamp", lamps);
+      PrintStamps("baseline", baseline);
       CloseProgram();
     });
   });

@@ -59,6 +59,11 @@ void CloseProgram() {
   ChooseMenuCommand(ID_PROGRAM_EXIT);
 }
 
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(BenchClock::now().time_since_epoch())
+      .count();
+}
+
 void PrintResult(const std::string& name, const std::string& value) {
   std::printf("%s=%s\n", name.c_str(), value.c_str());
   std::fflush(stdout);
@@ -66,4 +71,13 @@ void PrintResult(const std::string& name, const std::string& value) {
 
 void PrintResult(const std::string& name, double value) {
   PrintResult(name, std::to_string(value));
+}
+
+void PrintRecord(const std::string& kind, const std::vector<long long>& fields) {
+  std::string line = kind;
+  for (long long field : fields) {
+    line += " " + std::to_string(field);
+  }
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
 }

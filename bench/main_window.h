@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -28,6 +29,11 @@ void SetManualTempo(const std::string& bpm);
 // Ends the program as its Exit command does.
 void CloseProgram();
 
+// The steady clock now, in nanoseconds, as the probes print their stamps.
+long long NowNs();
+
 // Prints one result line, flushed at once.
 void PrintResult(const std::string& name, const std::string& value);
 void PrintResult(const std::string& name, double value);
+// Prints one record of a series, "KIND FIELD...", flushed at once.
+void PrintRecord(const std::string& kind, const std::vector<long long>& fields);

@@ -13,6 +13,7 @@ import os
 import subprocess
 import time
 
+import onsets
 from probe_lines import parse_values, read_until_ready
 
 LAMPS = 4
@@ -37,7 +38,7 @@ WIN32_RADIO_SIZE = 13  # the system's radio circle, at the left of its button, c
 class OnScreen:
     def __init__(self, build_dir, env, lines_dir=None, windows_build=None):
         self.tools = {name: os.path.join(build_dir, "bench", *path) for name, path in (
-            ("observer", ("observer", "kadenzo-observer")), ("onsets", ("kadenzo-onsets",)),
+            ("observer", ("observer", "kadenzo-observer")),
             ("baseline", ("kadenzo-baseline-lamps",)), ("probes", ("kadenzo-bench",)))}
         self.program = os.path.join(build_dir, "src", "ui", "kadenzo")
         self.env = env
@@ -172,7 +173,8 @@ class OnScreen:
 
     def observe(self, label, window, layout, bpm, seconds, keys, name, before_keys):
         """Runs the observer on window with its lamps' centres (those layout has) and its beat
-        box as spots; before_keys runs once the spots' first pictures are taken."""
+        box as spots; before_keys runs once the spots' first pictures are taken. Returns the
+        figures of what it saw (onsets.figures)."""
         lamps = [centre(rect(layout[f"lamp{n}"])) for n in range(1, LAMPS + 1)
                  if f"lamp{n}" in layout]
         period_ms = 60_000 // bpm
@@ -200,11 +202,10 @@ class OnScreen:
         if self.lines_dir:
             with open(os.path.join(self.lines_dir, name + ".txt"), "w") as kept:
                 kept.write(lines)
-        analysed = subprocess.run([self.tools["onsets"], label, str(period_ms), str(len(lamps))],
-                                  input=lines, text=True, capture_output=True)
-        if analysed.returncode != 0:
-            raise SystemExit(f"kadenzo-onsets on {name}: {analysed.stderr.strip()}")
-        return parse_values(analysed.stdout, f"kadenzo-onsets on {name}")
+        try:
+            return onsets.figures(lines.splitlines(), label, period_ms, len(lamps))
+        except ValueError as error:
+            raise SystemExit(f"the onsets of {name}: {error}")
 
     def run_quietly(self, *command):
         return subprocess.run(list(map(str, command)), env=self.env, check=True,

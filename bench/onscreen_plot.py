@@ -42,4 +42,4 @@ def plot(found, path):
 
 
 def pooled_ms(runs, name):
-    return [float(value) / 1000 for run in runs for value in run[name].split(",") if value]
+    return [value / 1000 for run in runs for value in run[name]]

@@ -1,14 +1,14 @@
 // Press stamping: for each Return key press that reaches the Beat button, the time from the key
 // event's own time stamp (the X server's clock) to the tick read when the button is pressed, in
 // the same dispatch and just before the press handler reads it. Both clocks are the monotonic
-// clock in whole milliseconds.
+// clock in whole milliseconds. Once COUNT presses have come it prints both stamps of each,
+// "press KEY_MS TICK_MS"; the bench takes their difference.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <optional>
 
-#include "grid_fit.h"
 #include "main_window.h"
 #include "platform/tick_count.h"
 #include "probes.h"
@@ -36,11 +36,15 @@ class KeyStamps : public QObject {
   std::optional<DWORD> m_last;
 };
 
-void Report(const std::vector<double>& delays) {
-  PrintResult("presses", static_cast<double>(delays.size()));
-  PrintResult("press_median_ms", Percentile(delays, 0.5));
-  PrintResult("press_p99_ms", Percentile(delays, 0.99));
-  PrintResult("press_max_ms", Percentile(delays, 1.0));
+struct Press {
+  DWORD keyMs;
+  DWORD tickMs;
+};
+
+void Report(const std::vector<Press>& presses) {
+  for (const Press& press : presses) {
+    PrintRecord("press", {press.keyMs, press.tickMs});
+  }
 }
 
 }  // namespace
@@ -50,16 +54,15 @@ void ProbePresses(const ProbeArguments& arguments) {
   static KeyStamps keys;
   qApp->installEventFilter(&keys);
   WhenMainWindowOpen([count] {
-    static std::vector<double> delays;
+    static std::vector<Press> presses;
     auto* beat = qobject_cast<QAbstractButton*>(ControlWidget(IDC_BEAT));
     QObject::connect(beat, &QAbstractButton::pressed, [count] {
       const DWORD now = GetTickCount();
       if (const auto stamp = keys.TakeLast()) {
-        // The difference of two tick counts, across their wrap too.
-        delays.push_back(static_cast<double>(static_cast<std::int32_t>(now - *stamp)));
+        presses.push_back({*stamp, now});
       }
-      if (delays.size() == count) {
-        Report(delays);
+      if (presses.size() == count) {
+        Report(presses);
         CloseProgram();
       }
     });

@@ -1,7 +1,9 @@
 #pragma once
 // What kadenzo-bench measures inside the running program. Each probe is started once the
 // application object exists, steers the real main window through the platform's messages, prints
-// its results as "name=value" lines on standard output and closes the program when it is done.
+// what it measured on standard output, single values as "name=value" lines and series of stamps as
+// records, "KIND FIELD...", one a line, and closes the program when it is done. bench/run-bench
+// works out the figures.
 
 #include <string>
 #include <vector>
@@ -10,9 +12,9 @@ using ProbeArguments = std::vector<std::string>;
 
 // startup: the moments the main window is first exposed and first painted.
 void ProbeStartup(const ProbeArguments& arguments);
-// lamps BPM SECONDS: lamp changes in "4/x" against their grid, beside a plain QTimer's.
+// lamps BPM SECONDS: the moments lamps light in "4/x", beside a plain QTimer's expiries.
 void ProbeLamps(const ProbeArguments& arguments);
-// presses COUNT: from each Return key event's own time stamp to the tick the Beat press reads.
+// presses COUNT: each Return key event's own time stamp and the tick its Beat press reads.
 void ProbePresses(const ProbeArguments& arguments);
 // layout: where the window shows its lamps, time-signature list and beat count, for the
 // on-screen observer.

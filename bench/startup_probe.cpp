@@ -10,11 +10,6 @@
 
 namespace {
 
-long long NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(BenchClock::now().time_since_epoch())
-      .count();
-}
-
 class FirstFrame : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
