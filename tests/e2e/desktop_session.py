@@ -8,6 +8,7 @@ Run inside its own D-Bus session, it starts its own desktop (desktops.py) and th
 stops both whatever happens. It saves screenshots of the window and of the help into the folder
 SHOTS and exits non-zero at the first check that fails."""
 
+import argparse
 import contextlib
 import functools
 import os
@@ -24,7 +25,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed  # noqa: E402
 from desktops import MAIN_TITLE, desktop  # noqa: E402
-from session_checks import (Failure, check, check_period,  # noqa: E402,F401
+from session_checks import (Failure, Witness, check, check_period,  # noqa: E402,F401
                             check_presses_every_500_ms, xdotool)
 
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
@@ -116,6 +117,9 @@ class Window:
         self.frame = dialogs[0]
         self.application = application
         self.desktop = shown
+
+    def pid(self):
+        return self.application.get_process_id()
 
     def frame_box(self):
         return Atspi.Component.get_extents(self.frame, Atspi.CoordType.SCREEN)
@@ -281,29 +285,51 @@ def check_opening(window):
 
 
 def check_measurement(window):
-    check_presses_every_500_ms(
-        lambda: tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔")),
-        lambda: window.desktop.keys("Return"))
+    def read_boxes():
+        time.sleep(0.2)
+        return tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔"))
+
+    def reset():
+        window.click(Atspi.Role.PUSH_BUTTON, "リセット")
+        time.sleep(0.2)
+
+    check_presses_every_500_ms(read_boxes, window.desktop.presses, reset, window.pid())
 
 
 def check_lamps_in_three(window, choose, how):
-    changes = lamp_changes(2.3, lambda: choose(2))
-    lit = [lamp + 1 for _, lamp in changes]
-    check(lit[:4] == [1, 2, 3, 1], f"in 3/x chosen {how} the lamps light 1, 2, 3, 1 ({lit})")
-    choice = value_of(window.combo())
-    check(choice == "3/x", f"the time signature reads as its choice, 3/x ({choice})")
-    # The first lamp lights at the choice itself; the beats run from it.
-    check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
+    period = int(window.box_text("間隔")) / 1000
+
+    def observe(retry):
+        if retry:
+            return lamp_changes(2.3, lambda: None)
+        changes = lamp_changes(2.3, lambda: choose(2))
+        lit = [lamp + 1 for _, lamp in changes]
+        check(lit[:4] == [1, 2, 3, 1], f"in 3/x chosen {how} the lamps light 1, 2, 3, 1 ({lit})")
+        choice = value_of(window.combo())
+        check(choice == "3/x", f"the time signature reads as its choice, 3/x ({choice})")
+        # The first lamp lights at the choice itself; the beats run from it.
+        return changes[1:]
+
+    check_period(observe, period, "one lamp a beat at the measured tempo", window.pid())
 
 
 def check_signature_by_action(window):
     """The list's items are chosen through the accessibility interface with the same effect as
     by the keys: OFF stops the lamps, 3/x starts them again from the first beat."""
-    changes = lamp_changes(1.2, lambda: window.choose_signature_by_action(0))
+    chosen = time.monotonic()
+    with Witness(window.pid()) as witness:
+        changes = lamp_changes(1.2, lambda: window.choose_signature_by_action(0))
+    # A lamp lit just before the choice can be announced just after it.
+    settled = chosen + SETTLE_SECONDS + witness.waited_ms / 1000
+    after = [round((when - chosen) * 1000) for when, _ in changes if when > settled]
     choice = value_of(window.combo())
-    check(choice == "OFF" and not changes,
-          f"OFF chosen by its item's action stops the lamps ({choice}, {len(changes)} lit)")
+    check(choice == "OFF" and not after,
+          f"OFF chosen by its item's action stops the lamps ({choice}, lit {after} ms after it)")
     check_lamps_in_three(window, window.choose_signature_by_action, "by its item's action")
+
+
+# How long after an action a change that the program made before it may still be announced.
+SETTLE_SECONDS = 0.2
 
 
 def check_reset(window):
@@ -320,8 +346,12 @@ def check_manual_tempo(window):
               for name in ("ビート", "テンポを設定")}
     check(states == {"ビート": "disabled", "テンポを設定": "enabled"},
           f"in manual entry Beat reads as disabled and Set as enabled ({states})")
-    changes = lamp_changes(3.2, lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定"))
-    check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
+    def observe(retry):
+        return lamp_changes(3.2, (lambda: None) if retry else
+                            lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定"))
+
+    check_period(observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms",
+                 window.pid())
 
 
 def shown_window(application, name, seconds=3):
@@ -418,12 +448,24 @@ def check_help_beside(window, shots):
     time.sleep(0.2)
 
 
+# How long a program that does not end within its time plus its waits is given before it counts
+# as hung.
+HUNG_SECONDS = 10
+
+
 def check_ends(app, how, seconds):
-    try:
-        status = app.wait(timeout=seconds)
-    except subprocess.TimeoutExpired:
-        raise Failure(f"{how} did not end the program within {seconds} s")
-    check(status == 0, f"{how} ends the program within {seconds} s with status 0 ({status})")
+    """how ends the program with status 0 within seconds and the time the machine kept it
+    waiting for a core."""
+    started = time.monotonic()
+    with Witness(app.pid) as witness:
+        try:
+            status = app.wait(timeout=seconds + HUNG_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{how} did not end the program within {seconds + HUNG_SECONDS} s")
+    took = time.monotonic() - started
+    check(status == 0 and took <= seconds + witness.total_waited_ms / 1000,
+          f"{how} ends the program within {seconds} s and its {witness.total_waited_ms:.0f} ms "
+          f"of waits with status 0 ({status}, in {took:.2f} s)")
 
 
 def check_shortcuts_after_boxes(application, window):
@@ -492,7 +534,12 @@ def close_session(app, _application, window):
 
 
 if __name__ == "__main__":
-    program, desktop_name, shots = sys.argv[1:4]
+    options = argparse.ArgumentParser(description=__doc__,
+                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options.add_argument("program")
+    options.add_argument("desktop", choices=["x11", "wayland"])
+    options.add_argument("shots", help="the folder for the screenshots")
+    program, desktop_name, shots = vars(options.parse_args()).values()
     os.makedirs(shots, exist_ok=True)
     sys.exit(run_session(program, functools.partial(desktop_session, shots=shots), close_session,
                          desktop_name=desktop_name))

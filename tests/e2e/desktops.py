@@ -15,6 +15,7 @@ from Xlib import X, display, protocol
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import virtual_display, virtual_wayland  # noqa: E402
+from press_times import bracketed_presses, x11_presses  # noqa: E402
 from session_checks import Failure, xdotool  # noqa: E402
 
 MAIN_TITLE = "Kadenzo"
@@ -29,6 +30,10 @@ class X11Desktop:
     @staticmethod
     def keys(*chords):
         xdotool("key", *chords)
+
+    def presses(self, seconds, count):
+        """count presses of Return on a grid of seconds, as the X server stamped them."""
+        return x11_presses(self.env["DISPLAY"], "Return", seconds, count)
 
     @staticmethod
     def type_text(text):
@@ -81,6 +86,11 @@ class WaylandDesktop:
             *modifiers, key = chord.split("+")
             subprocess.run(["wtype", *[arg for m in modifiers for arg in ("-M", m)], "-k", key,
                             *[arg for m in modifiers for arg in ("-m", m)]], check=True)
+
+    def presses(self, seconds, count):
+        """count presses of Return on a grid of seconds, each between the moments before and
+        after wtype sent it: the compositor's own stamps are not to be had from outside."""
+        return bracketed_presses(seconds, count, lambda: self.keys("Return"))
 
     @staticmethod
     def type_text(text):

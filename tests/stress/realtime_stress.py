@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Kadenzo under load in real time, on a virtual X display: Enter held down with key auto-repeat
 for 30 s, then the beat display at a tempo of 0 (its 10 ms timer) and at 60000 BPM for 60 s each.
-Throughout, a click on Reset must take effect within 100 ms, the program must stay under 20 % of
-one core while the fast timer runs, grow by less than 1 MB once every path has run once, and show
-no message box.
+Throughout, a click on Reset must take effect within 100 ms (plus what the machine kept the
+program, the display and the test waiting for a core; see tests/e2e/realtime.py), the program
+must stay under 20 % of one core while the fast timer runs, grow by less than 1 MB once every
+path has run once, and show no message box.
 
     tests/stress/run-realtime-stress build/dev/src/ui/kadenzo
 
 Prints a line per figure and exits non-zero if a target is missed."""
 
+import argparse
 import os
 import subprocess
 import sys
@@ -17,6 +19,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from desktop_session import (Atspi, Failure, check, descendants, run_session,  # noqa: E402
                              xdotool)
+from realtime import Verdict, Witness, check_in_real_time  # noqa: E402
+
+# The longest a click on Reset may take to show, on a machine that keeps nobody waiting.
+RESET_SECONDS = 0.1
 
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
@@ -42,6 +48,26 @@ def reset_latency(window):
     return time.monotonic() - start
 
 
+def check_reset_in_time(window, pid, what):
+    """Reset takes effect within RESET_SECONDS and what the machine kept the program, the display
+    and the test waiting; a second try measures two fresh presses first."""
+    def attempt(retry):
+        if retry:
+            for _ in range(2):
+                window.desktop.keys("Return")
+                time.sleep(0.3)
+        with Witness(pid) as witness:
+            latency = reset_latency(window)
+        waited = witness.waited_ms / 1000
+        return Verdict(latency < RESET_SECONDS + waited,
+                       f"{what}, Reset took effect in {latency * 1000:.0f} ms (waits up to "
+                       f"{witness.waited_ms:.1f} ms)",
+                       f"the machine kept them waiting {witness.waited_ms:.0f} ms"
+                       if waited > RESET_SECONDS else None)
+
+    check_in_real_time(attempt)
+
+
 def no_message_box(application):
     alerts = [n for n in descendants(application) if n.get_role() == Atspi.Role.ALERT]
     check(not alerts, "no message box appeared")
@@ -55,8 +81,7 @@ def run_display_at(window, pid, tempo, seconds):
     share = (cpu_seconds(pid) - cpu_before) / (time.monotonic() - wall_before)
     check(share < 0.20, f"tempo {tempo}: {share * 100:.1f} % of one core over {seconds} s")
     no_message_box(window.frame)
-    latency = reset_latency(window)
-    check(latency < 0.1, f"tempo {tempo}: Reset took effect in {latency * 1000:.0f} ms")
+    check_reset_in_time(window, pid, f"tempo {tempo}")
 
 
 def stress(app, application, window):
@@ -71,8 +96,7 @@ def stress(app, application, window):
     xdotool("keyup", "Return")
     beats = int(window.box_text("ビート"))
     check(beats > 100, f"Enter held for 30 s: {beats} presses measured by auto-repeat")
-    latency = reset_latency(window)
-    check(latency < 0.1, f"after the held key, Reset took effect in {latency * 1000:.0f} ms")
+    check_reset_in_time(window, app.pid, "after the held key")
 
     run_display_at(window, app.pid, "0", 60)
     run_display_at(window, app.pid, "60000", 60)
@@ -82,4 +106,7 @@ def stress(app, application, window):
 
 
 if __name__ == "__main__":
-    sys.exit(run_session(sys.argv[1], stress))
+    options = argparse.ArgumentParser(description=__doc__,
+                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options.add_argument("program")
+    sys.exit(run_session(options.parse_args().program, stress))

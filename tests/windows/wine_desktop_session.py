@@ -10,6 +10,7 @@ Runs on the display and Wine prefix it is given (tools/wine-session on a virtual
 saves screenshots of the main window, the help, manual entry, the window menu and the About box,
 and exits non-zero at the first check that fails."""
 
+import argparse
 import json
 import os
 import re
@@ -18,6 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from press_times import x11_presses  # noqa: E402
 from session_checks import (Failure, check, check_period, check_presses_every_500_ms,  # noqa: E402
                             xdotool)
 
@@ -125,8 +127,17 @@ def check_opening(session):
 
 
 def check_measurement(session):
+    def read_boxes():
+        time.sleep(0.2)
+        return tuple(session.text(name) for name in ("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL"))
+
+    def reset():
+        session.click("IDC_RESET")
+        time.sleep(0.3)
+
     check_presses_every_500_ms(
-        lambda: tuple(session.text(name) for name in ("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL")))
+        read_boxes, lambda seconds, count: x11_presses(os.environ["DISPLAY"], "Return", seconds,
+                                                       count), reset, session.app.pid)
     meter = session.control("IDC_RELIABILITY")["position"]
     check(meter > 0, f"steady presses fill the meter ({meter})")
 
@@ -136,11 +147,19 @@ def check_lamps_in_three(session):
         session.click("IDC_TIME_SIGNATURE", at_right=True)
         time.sleep(0.3)
         xdotool("key", "Down", "Down", "Return")
-    changes = session.lamp_changes(4.0, choose_three)
-    lit = [lamp + 1 for _, lamp in changes]
-    check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
-    check(session.text("IDC_TIME_SIGNATURE") == "3/x", "the time signature reads 3/x")
-    check_period(changes[1:], 0.5, "one lamp a beat at the measured tempo")
+
+    def observe(retry):
+        if retry:
+            return session.lamp_changes(4.0, lambda: None)
+        changes = session.lamp_changes(4.0, choose_three)
+        lit = [lamp + 1 for _, lamp in changes]
+        check(lit[:4] == [1, 2, 3, 1], f"in 3/x the lamps light 1, 2, 3, 1 ({lit})")
+        check(session.text("IDC_TIME_SIGNATURE") == "3/x", "the time signature reads 3/x")
+        # The first lamp lights at the choice itself; the beats run from it.
+        return changes[1:]
+
+    period = int(session.text("IDC_INTERVAL")) / 1000
+    check_period(observe, period, "one lamp a beat at the measured tempo", session.app.pid)
 
 
 def check_reset(session):
@@ -185,8 +204,12 @@ def check_manual_tempo(session):
     check(not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
           "in manual entry Beat is disabled and Set shown and enabled")
     session.screenshot("manual-entry")
-    changes = session.lamp_changes(4.5, lambda: session.click("IDC_SET_TEMPO"))
-    check_period(changes, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms")
+    def observe(retry):
+        return session.lamp_changes(4.5, (lambda: None) if retry else
+                                    lambda: session.click("IDC_SET_TEMPO"))
+
+    check_period(observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms",
+                 session.app.pid)
 
 
 def check_about_box(session):
@@ -235,4 +258,8 @@ def run(program, probe, source_dir, screenshots):
 
 
 if __name__ == "__main__":
-    sys.exit(run(*sys.argv[1:5]))
+    options = argparse.ArgumentParser(description=__doc__,
+                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    for name in ("kadenzo_exe", "probe_exe", "source_dir", "screenshot_dir"):
+        options.add_argument(name)
+    sys.exit(run(*vars(options.parse_args()).values()))
