@@ -4,9 +4,10 @@ the onsets stand against a beat's grid, and how long after each cause its effect
 
     bench/onsets.py LABEL PERIOD_MS LAMPS < OBSERVER_LINES
 
-prints the figures of the window labelled LABEL as name=value lines, as run-bench takes them of
-every on-screen run (and of the lines that --lines kept). Its first LAMPS spots are lamps, the
-next one a box that changes on each key; PERIOD_MS is the taps' period."""
+prints the figures of the window labelled LABEL as name=value lines: those that run-bench
+tabulates for each on-screen run, here worked out again from lines that --lines kept. Its first
+LAMPS spots are lamps, the next one a box that changes on each key; PERIOD_MS is the taps'
+period."""
 
 import argparse
 import bisect
