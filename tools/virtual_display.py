@@ -17,6 +17,7 @@ that connects just then (after the accessibility bus's launcher has looked at th
 gone) is refused. A display that does not start within a few seconds is reported with what its
 server said, never waited for."""
 
+import argparse
 import contextlib
 import json
 import os
@@ -172,12 +173,28 @@ def _sway_reason(said):
     return lines[-1] if lines else f"no compositor within {START_SECONDS} s"
 
 
-def main(command):
-    wayland = command[0] == "--wayland"
+def parse_arguments(argv):
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--wayland", action="store_true",
+                        help="run COMMAND on the headless Wayland compositor, not on Xvfb")
+    # Everything from COMMAND on is its own, options too.
+    parser.add_argument("command", nargs=argparse.REMAINDER, metavar="COMMAND [ARG...]",
+                        help="what runs on the display")
+    args = parser.parse_args(argv)
+    # argparse keeps a "--" before a remainder; it only marks where COMMAND begins.
+    args.command = args.command[args.command[:1] == ["--"]:]
+    if not args.command:
+        parser.error("no COMMAND to run")
+    return args
+
+
+def main(argv):
+    args = parse_arguments(argv)
     try:
-        with virtual_wayland() if wayland else virtual_display(dpi=96) as where:
-            shown = where if wayland else {"DISPLAY": where}
-            child = subprocess.Popen(command[wayland:], env=dict(os.environ, **shown))
+        with virtual_wayland() if args.wayland else virtual_display(dpi=96) as where:
+            shown = where if args.wayland else {"DISPLAY": where}
+            child = subprocess.Popen(args.command, env=dict(os.environ, **shown))
             try:
                 return child.wait()
             except KeyboardInterrupt:
@@ -190,6 +207,4 @@ def main(command):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2 + (sys.argv[1:2] == ["--wayland"]):
-        sys.exit("usage: virtual_display.py [--wayland] COMMAND [ARG...]")
     sys.exit(main(sys.argv[1:]))

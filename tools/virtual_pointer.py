@@ -8,6 +8,7 @@ reach nobody. This client asks for a virtual pointer (zwlr_virtual_pointer_manag
 it; the compositor's own cursor commands (swaymsg seat - cursor ...) then reach the programs. It
 speaks the Wayland wire format itself: three requests and two events are all it needs."""
 
+import argparse
 import os
 import socket
 import struct
@@ -55,6 +56,8 @@ def announced_globals(connection, stream):
 
 
 def main():
+    argparse.ArgumentParser(description=__doc__,
+                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     connection.connect(os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""),
                                     os.environ["WAYLAND_DISPLAY"]))

@@ -7,6 +7,7 @@ connections."""
 import os
 import pathlib
 import subprocess
+import sys
 import tempfile
 import textwrap
 import time
@@ -85,5 +86,47 @@ class DisplayThatCannotStart(unittest.TestCase):
                              "the server that never started is not left running")
 
 
+# A command that prints the display it was given and then its own arguments, one a line, and
+# ends with the status its first argument names.
+ECHO = ["sh", "-c", 'printf "%s\\n" "$DISPLAY" "$@"; exit "$1"', "sh"]
+
+# What follows virtual_display.py, and the arguments and status the command must get from it.
+COMMAND_LINES = {
+    "the command's own options": (ECHO + ["0", "--help", "--wayland"],
+                                  ["0", "--help", "--wayland"], 0),
+    "a -- before the command": (["--"] + ECHO + ["0", "-x"], ["0", "-x"], 0),
+    "the command's status": (ECHO + ["3"], ["3"], 3),
+}
+
+
+class CommandLine(unittest.TestCase):
+    """What virtual_display.py reads as its own options, and what it leaves to the command."""
+
+    def test_help_shows_the_usage_and_starts_no_display(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            started = pathlib.Path(scratch, "started")
+            server = pathlib.Path(scratch, "Xvfb")
+            server.write_text(f"#!/bin/sh\ntouch {started}\nexit 1\n")
+            server.chmod(0o755)
+            env = dict(os.environ, PATH=f"{scratch}:{os.environ['PATH']}")
+            done = subprocess.run([str(TOOLS / "virtual_display.py"), "--help"], env=env,
+                                  capture_output=True, text=True, timeout=SECONDS_ALLOWED)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertIn("usage: virtual_display.py", done.stdout)
+            self.assertFalse(started.exists(), "--help started a display")
+
+    def test_the_command_gets_everything_after_it(self):
+        for name, (arguments, passed, status) in COMMAND_LINES.items():
+            with self.subTest(name):
+                done = subprocess.run([str(TOOLS / "virtual_display.py"), *arguments],
+                                      capture_output=True, text=True, timeout=SECONDS_ALLOWED)
+                self.assertEqual(done.returncode, status, done.stderr)
+                display, *rest = done.stdout.splitlines()
+                self.assertRegex(display, r"^:[0-9]+$")
+                self.assertEqual(rest, passed)
+
+
 if __name__ == "__main__":
+    if sys.argv[1:2] in (["-h"], ["--help"]):
+        print(__doc__.strip() + "\n")
     unittest.main()
