@@ -1,20 +1,23 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws Kadenzo's icon, a pair of beamed eighth notes on a navy tile, in every form the program
 and the desktop use:
 
     tools/draw-icon.py src/res/icon packaging/icons
 
-writes src/res/icon/kadenzo.ico (32x32 and 16x16, 4 bits per pixel with a 1-bit mask) and, in
+writes src/res/icon/kadenzo.ico (32x32 and 16x16, each image stored in it as a PNG) and, in
 packaging/icons, the PNGs of 16, 32 and 48 pixels and the SVG of the desktop's icon theme.
 
-The 32-pixel image is drawn from the shapes below, four samples a pixel; the 16-pixel image is
-drawn by hand, pixel by pixel, so that it still reads as notes at that size. The 48-pixel PNG is
-drawn from the shapes too, in full colour, and the SVG is the same shapes as vectors."""
+The 32-pixel image is drawn from the shapes below, four samples a pixel, in 16 colours with
+every pixel either shown or transparent; the 16-pixel image is drawn by hand, pixel by pixel, so
+that it still reads as notes at that size. The 48-pixel PNG is drawn from the shapes too, in full
+colour, and the SVG is the same shapes as vectors.
 
+Pillow (Debian's python3-pil) writes the images; only a developer who draws the icon again needs
+it, so no package list names it: the script installs it with tools/ensure-packages."""
+
+import argparse
 import os
-import struct
-import sys
-import zlib
+import subprocess
 
 # The 16 colours, as (red, green, blue).
 PALETTE = [
@@ -107,46 +110,12 @@ def draw_small():
     return pixels, mask
 
 
-def bitmap(pixels, mask):
-    """The image as it stands in an ICO file: a header, the palette, then the colour and mask
-    rows, bottom row first, each padded to four bytes."""
-    size = len(pixels)
-    colour_row = ((size * 4 + 31) // 32) * 4
-    mask_row = ((size + 31) // 32) * 4
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0,
-                         (colour_row + mask_row) * size, 0, 0, 16, 0)
-    palette = b"".join(struct.pack("BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    colour = b""
-    for row in reversed(pixels):
-        packed = bytes((row[i] << 4) | row[i + 1] for i in range(0, size, 2))
-        colour += packed.ljust(colour_row, b"\0")
-    bits = b""
-    for row in reversed(mask):
-        packed = bytes(sum(row[i + j] << (7 - j) for j in range(8)) for i in range(0, size, 8))
-        bits += packed.ljust(mask_row, b"\0")
-    return header + palette + colour + bits
-
-
-def ico(images):
-    data = [bitmap(*image) for image in images]
-    out = struct.pack("<HHH", 0, 1, len(data))
-    offset = 6 + 16 * len(data)
-    for (pixels, _), image in zip(images, data):
-        size = len(pixels)
-        out += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), offset)
-        offset += len(image)
-    return out + b"".join(data)
-
-
-def png(rows):
-    """rows of (red, green, blue, alpha) as a PNG file."""
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    size = len(rows)
-    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def rgba_image(rows):
+    """rows of (red, green, blue, alpha) as a Pillow image."""
+    from PIL import Image  # only once main has made sure Pillow is installed
+    image = Image.new("RGBA", (len(rows[0]), len(rows)))
+    image.putdata([pixel for row in rows for pixel in row])
+    return image
 
 
 def paletted_rgba(pixels, mask):
@@ -195,13 +164,24 @@ SVG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-if __name__ == "__main__":
-    ico_dir, theme_dir = sys.argv[1], sys.argv[2]
-    large, small = draw_large(), draw_small()
-    with open(os.path.join(ico_dir, "kadenzo.ico"), "wb") as out:
-        out.write(ico([large, small]))
-    for size, rows in ((16, paletted_rgba(*small)), (32, paletted_rgba(*large)), (48, draw_rgba(48))):
-        with open(os.path.join(theme_dir, f"kadenzo-{size}.png"), "wb") as out:
-            out.write(png(rows))
-    with open(os.path.join(theme_dir, "kadenzo.svg"), "w", encoding="utf-8") as out:
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("ico_dir", help="the folder of kadenzo.ico (src/res/icon)")
+    parser.add_argument("theme_dir", help="the folder of the desktop's icons (packaging/icons)")
+    args = parser.parse_args()
+    subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "ensure-packages"),
+                    "python3-pil"], check=True)
+    large, small = (rgba_image(paletted_rgba(*image)) for image in (draw_large(), draw_small()))
+    # Pillow stores an ICO's images as PNG, which the system has read since Windows Vista, and
+    # Wine, Qt and NSIS read too.
+    large.save(os.path.join(args.ico_dir, "kadenzo.ico"), format="ICO", sizes=[(32, 32), (16, 16)],
+               append_images=[small])
+    for size, image in ((16, small), (32, large), (48, rgba_image(draw_rgba(48)))):
+        image.save(os.path.join(args.theme_dir, f"kadenzo-{size}.png"), format="PNG")
+    with open(os.path.join(args.theme_dir, "kadenzo.svg"), "w", encoding="utf-8") as out:
         out.write(SVG)
+
+
+if __name__ == "__main__":
+    main()
