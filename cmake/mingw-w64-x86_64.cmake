@@ -16,8 +16,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Through tools/wine-run, which starts a program again when Wine ended it before it ran.
 find_program(KADENZO_WINE wine)
 if(KADENZO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KADENZO_WINE})
 endif()
