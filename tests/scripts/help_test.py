@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+"""Every script of tools/, bench/ and tests/ (every executable file there) answers --help with its
+usage on standard output and exit status 0, and does nothing else: no display, no Wine, no
+packages.
+
+    tests/scripts/help_test.py"""
+
+import os
+import pathlib
+import subprocess
+import sys
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+FOLDERS = ("tools", "bench", "tests")
+
+
+def scripts():
+    for folder in FOLDERS:
+        for path in sorted((ROOT / folder).rglob("*")):
+            if path.is_file() and os.access(path, os.X_OK):
+                yield path
+
+
+class HelpTest(unittest.TestCase):
+    def test_every_script_answers_help(self):
+        # Nothing a script could start on its own is within reach.
+        env = {"PATH": "/usr/bin:/bin", "HOME": os.environ.get("HOME", "/"), "LANG": "C.UTF-8"}
+        for script in scripts():
+            name = str(script.relative_to(ROOT))
+            with self.subTest(name):
+                answer = subprocess.run([str(script), "--help"], capture_output=True, text=True,
+                                        env=env, timeout=30, stdin=subprocess.DEVNULL)
+                self.assertEqual(answer.returncode, 0, answer.stderr)
+                self.assertIn(script.name.split(".")[0].split("_")[0], answer.stdout,
+                              "the usage names the script")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] in (["-h"], ["--help"]):
+        print(__doc__)
+        sys.exit(0)
+    unittest.main()
