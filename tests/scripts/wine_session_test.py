@@ -9,6 +9,7 @@ the stand-in wine started, as Wine's server does.
 
 import os
 import pathlib
+import signal
 import subprocess
 import sys
 import tempfile
@@ -19,13 +20,16 @@ import unittest
 WINE_SESSION = pathlib.Path(__file__).resolve().parents[2] / "tools" / "wine-session"
 
 STAND_INS = {
-    # Wine's cmd alone waits on its input; anything else is done at once.
+    # Wine's cmd alone reads its input, and answers the echo at the end of each line; anything
+    # else is done at once.
     "wine": """\
         here=$(dirname "$0")
         echo "wine $*" >> "$here/log"
         if [ "$*" = cmd ]; then
           echo $$ >> "$here/programs"
-          exec sleep 600
+          while read -r line; do
+            [[ $line != *"echo "* ]] || echo "${line##*echo }"
+          done
         fi
         """,
     "wineserver": """\
@@ -54,6 +58,14 @@ CASES = {
 }
 
 
+def end_left_running(session):
+    """A session that did not end in time leaves nothing of it running: it, its stand-in wine
+    and its command are one process group."""
+    if session.poll() is None:
+        os.killpg(session.pid, signal.SIGKILL)
+        session.communicate()
+
+
 class WineSession(unittest.TestCase):
     def setUp(self):
         self.new_prefix()
@@ -78,9 +90,11 @@ class WineSession(unittest.TestCase):
             self.env.pop(name, None)
 
     def start(self, shell_command):
-        return subprocess.Popen([str(WINE_SESSION), "sh", "-c", shell_command], env=self.env,
-                                cwd=self.folder, text=True, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE)
+        session = subprocess.Popen([str(WINE_SESSION), "sh", "-c", shell_command], env=self.env,
+                                   cwd=self.folder, text=True, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, start_new_session=True)
+        self.addCleanup(end_left_running, session)
+        return session
 
     def servers_started(self):
         return (self.stand_ins / "log").read_text().splitlines().count("wineserver -p")
