@@ -20,12 +20,14 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from press_times import x11_presses  # noqa: E402
-from session_checks import (Failure, check, check_period, check_presses_every_500_ms,  # noqa: E402
-                            xdotool)
+from session_checks import (Failure, Verdict, check, check_in_real_time,  # noqa: E402
+                            check_period, check_presses_every_500_ms, xdotool)
 
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
 HELP_TITLE = "kadenzo のヘルプ"
+# A window that the probe has looked for fewer times than this in its time has not been looked for.
+MIN_LOOKS = 4
 
 
 def control_ids(source_dir):
@@ -53,13 +55,30 @@ class Session:
         return json.loads(out)
 
     def wait_for_window(self, title=MAIN_TITLE, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            shown = self.window(title)
-            if shown["found"]:
-                return shown
-            time.sleep(0.2)
-        raise Failure(f"no window titled {title!r} within {seconds} s")
+        """The window titled title once the probe finds it within seconds. When the probe could
+        look only a few times in them, each look slowed by a loaded machine, it is given the time
+        once more."""
+        found = {}
+
+        def attempt(_retry):
+            deadline = time.monotonic() + seconds
+            looks = []
+            while not found and time.monotonic() < deadline:
+                started = time.monotonic()
+                shown = self.window(title)
+                looks.append(time.monotonic() - started)
+                if shown["found"]:
+                    found.update(shown)
+                else:
+                    time.sleep(0.2)
+            slowest = max(looks)
+            return Verdict(bool(found), f"a window titled {title!r} shows within {seconds} s "
+                                        f"({len(looks)} looks, the slowest {slowest:.1f} s)",
+                           f"the probe took up to {slowest:.1f} s to look once"
+                           if slowest > seconds / MIN_LOOKS else None)
+
+        check_in_real_time(attempt)
+        return found
 
     def control(self, name):
         wanted = self.ids[name]
