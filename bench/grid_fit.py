@@ -8,6 +8,7 @@ import math
 # The drift is taken over this many events at the end.
 DRIFT_EVENTS = 10
 NS_PER_US = 1000
+NS_PER_MS = 1_000_000
 
 
 @dataclasses.dataclass

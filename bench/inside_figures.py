@@ -1,10 +1,9 @@
 """The figures of the probes inside the program (kadenzo-bench), from the stamps they print:
 the lamps' and the plain QTimer's fit to their beat's grid, and the press stamp delays."""
 
-from grid_fit import fit_to_grid
+from grid_fit import NS_PER_MS, fit_to_grid
 from probe_lines import parse_records, parse_values
 
-NS_PER_MS = 1_000_000
 TICK_WRAP = 1 << 32
 
 

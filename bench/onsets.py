@@ -16,9 +16,8 @@ import math
 import statistics
 import sys
 
-from grid_fit import NS_PER_US, fit_to_grid, percentile
+from grid_fit import NS_PER_MS, NS_PER_US, fit_to_grid, percentile
 
-NS_PER_MS = 1_000_000
 CONTROL = "control"  # the observer's own control window
 
 

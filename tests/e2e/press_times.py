@@ -68,6 +68,7 @@ class X11KeyStamps:
         self.thread.join(REPORT_SECONDS)
         self.control.record_free_context(self.context)
         self.control.close()
+        self.recording.close()
         return False
 
     def _on_record(self, reply):

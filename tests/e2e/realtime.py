@@ -7,7 +7,7 @@ import collections
 import os
 import threading
 
-# Of one core, over the block: see Witness._busy.
+# Of one core, over the time a thread is seen: see Witness._busy_threads.
 BUSY_SHARE = 0.3
 
 
@@ -125,29 +125,27 @@ class Witness:
                         longest = max(longest, waited - earlier[thread][1])
         return longest
 
+    def _first_and_last(self):
+        """{thread: ((sample index, (ns running, ns waiting)) when first seen, ... when last)}."""
+        seen = {}
+        for k, sample in enumerate(self.samples):
+            for thread, times in sample.items():
+                seen[thread] = (seen.get(thread, ((k, times),))[0], (k, times))
+        return seen
+
     def _total_wait_ns(self):
         """The most that one thread, busy or not, waited for a core in the whole block: how much
         longer than on a machine of its own a job may have taken."""
-        first, last = {}, {}
-        for sample in self.samples:
-            for thread, (_, waited) in sample.items():
-                first.setdefault(thread, waited)
-                last[thread] = waited
-        return max((last[thread] - first[thread] for thread in first), default=0)
+        return max((last[1] - first[1] for (_, first), (_, last) in
+                    self._first_and_last().values()), default=0)
 
     def _busy_threads(self):
         """The threads that ran for BUSY_SHARE of the time they were seen or more: a thread that
         hardly ever sleeps waits for its turn, not for events, and delays none of them by more
         than a time slice."""
-        first, last = {}, {}
-        for k, sample in enumerate(self.samples):
-            for thread, (running, _) in sample.items():
-                first.setdefault(thread, (k, running))
-                last[thread] = (k, running)
         sample_ns = self.SAMPLE_S * 1e9
-        return {thread for thread, (k0, ran0) in first.items()
-                for k1, ran1 in [last[thread]]
-                if k1 > k0 and ran1 - ran0 >= BUSY_SHARE * (k1 - k0) * sample_ns}
+        return {thread for thread, ((k0, first), (k1, last)) in self._first_and_last().items()
+                if k1 > k0 and last[0] - first[0] >= BUSY_SHARE * (k1 - k0) * sample_ns}
 
 
 def check_in_real_time(attempt):

@@ -112,7 +112,4 @@ class TryAgainTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if "--help" in sys.argv[1:] or "-h" in sys.argv[1:]:
-        print(__doc__)
-        sys.exit(0)
     unittest.main()

@@ -8,7 +8,6 @@ packages.
 import os
 import pathlib
 import subprocess
-import sys
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -37,7 +36,4 @@ class HelpTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] in (["-h"], ["--help"]):
-        print(__doc__)
-        sys.exit(0)
     unittest.main()

@@ -7,7 +7,6 @@ connections."""
 import os
 import pathlib
 import subprocess
-import sys
 import tempfile
 import textwrap
 import time
@@ -127,6 +126,4 @@ class CommandLine(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] in (["-h"], ["--help"]):
-        print(__doc__.strip() + "\n")
     unittest.main()

@@ -11,7 +11,6 @@ import os
 import pathlib
 import signal
 import subprocess
-import sys
 import tempfile
 import textwrap
 import time
@@ -125,7 +124,4 @@ class WineSession(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] in (["-h"], ["--help"]):
-        print(__doc__)
-        sys.exit(0)
     unittest.main()
