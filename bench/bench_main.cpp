@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/win_app.h"
+#include "platform/framework/win_app.h"
 #include "probes.h"
 #include "ui/tap_tempo_app.h"
 

@@ -3,10 +3,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "platform/qt/window_handle.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
 #include "res/resource.h"
 
 namespace {

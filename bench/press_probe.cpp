@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "main_window.h"
-#include "platform/tick_count.h"
+#include "platform/core/tick_count.h"
 #include "probes.h"
 #include "res/resource.h"
 

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "main_window.h"
-#include "platform/tick_count.h"
-#include "platform/timer_queue.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/core/tick_count.h"
+#include "platform/core/timer_queue.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "probes.h"
 #include "res/resource.h"
 

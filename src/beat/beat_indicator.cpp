@@ -2,8 +2,8 @@
 
 #include "measure/beat_interval.h"
 #include "measure/window_ids.h"
-#include "platform/messages.h"
-#include "platform/wnd.h"
+#include "platform/core/messages.h"
+#include "platform/framework/wnd.h"
 
 std::int32_t CBeatIndicator::BeatPeriod(std::int32_t tempo) {
   return BeatIntervalMs(tempo);

@@ -8,8 +8,8 @@
 
 #include "measure/testing/recording_window.h"
 #include "measure/window_ids.h"
-#include "platform/messages.h"
-#include "platform/virtual_time.h"
+#include "platform/core/messages.h"
+#include "platform/core/virtual_time.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // g_pMeasurementWindow when it initialises; every expiry of the clock then recomputes that
 // window's time and refreshes its boxes.
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 class CTapMeasurer;
 

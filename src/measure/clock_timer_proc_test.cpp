@@ -4,8 +4,8 @@
 
 #include "measure/tap_measurer.h"
 #include "measure/testing/recording_window.h"
-#include "platform/tick_count.h"
-#include "platform/virtual_time.h"
+#include "platform/core/tick_count.h"
+#include "platform/core/virtual_time.h"
 
 namespace {
 

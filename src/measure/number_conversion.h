@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 // x / y by IEEE 754: a zero divisor gives an infinity signed by the operands, or not-a-number
 // for 0 / 0.

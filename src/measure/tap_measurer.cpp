@@ -4,8 +4,8 @@
 #include "measure/clock_timer_proc.h"
 #include "measure/number_conversion.h"
 #include "measure/window_ids.h"
-#include "platform/messages.h"
-#include "platform/wnd.h"
+#include "platform/core/messages.h"
+#include "platform/framework/wnd.h"
 
 namespace {
 

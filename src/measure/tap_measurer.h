@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "measure/tempo_readout.h"
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 class CWnd;
 

@@ -10,7 +10,7 @@
 #include "measure/clock_timer_proc.h"
 #include "measure/testing/recording_window.h"
 #include "measure/window_ids.h"
-#include "platform/virtual_time.h"
+#include "platform/core/virtual_time.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the main window's timers and of the controls that the tempo core sets directly.
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 inline constexpr UINT_PTR ID_TIMER_BEAT = 1;
 inline constexpr UINT_PTR ID_TIMER_CLOCK = 2;

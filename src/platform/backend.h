@@ -15,8 +15,8 @@
 #include <span>
 #include <string>
 
-#include "platform/dialog_template.h"
-#include "platform/menu_template.h"
+#include "platform/core/dialog_template.h"
+#include "platform/core/menu_template.h"
 
 struct HWND__;
 struct HICON__;

@@ -1,7 +1,7 @@
 #include "res/about_dialog.h"
 
-#include "platform/messages.h"
-#include "platform/styles.h"
+#include "platform/core/messages.h"
+#include "platform/core/styles.h"
 #include "res/resource.h"
 #include "res/version.h"
 

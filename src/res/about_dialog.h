@@ -1,6 +1,6 @@
 #pragma once
 // The About box's dialog template.
 
-#include "platform/dialog_template.h"
+#include "platform/core/dialog_template.h"
 
 extern const DialogTemplate kAboutDialog;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/dialog_init.h"
-#include "platform/styles.h"
+#include "platform/core/dialog_init.h"
+#include "platform/core/styles.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menu bar.
 
-#include "platform/menu_template.h"
+#include "platform/core/menu_template.h"
 
 extern const MenuTemplate kMainMenu;

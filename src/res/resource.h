@@ -3,7 +3,7 @@
 // controls. The ids that the tempo core sets directly come from its own window ids.
 
 #include "measure/window_ids.h"
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 // Dialogs, menus and icons.
 inline constexpr UINT IDD_ABOUTBOX = 100;

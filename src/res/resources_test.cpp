@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog_init.h"
+#include "platform/core/dialog_init.h"
 #include "res/about_dialog.h"
 #include "res/main_dialog.h"
 #include "res/resource.h"

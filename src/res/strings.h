@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/resource_module.h"
+#include "platform/core/resource_module.h"
 
 extern const std::span<const StringResource> kStringTable;
 

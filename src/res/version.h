@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 struct VersionString {
   const char* key;

@@ -2,7 +2,7 @@
 // The About box: the icon, the name and version, and the copyright. The framework's handling of
 // OK, Escape and the close box ends it.
 
-#include "platform/dialog.h"
+#include "platform/framework/dialog.h"
 
 class CAboutBox : public CDialog {
  public:

@@ -2,7 +2,7 @@
 // Where a minimised window draws its icon: centred in the client area, the halves truncated
 // toward zero, so an icon wider than the area starts left of it.
 
-#include "platform/paint_dc.h"
+#include "platform/framework/paint_dc.h"
 
 struct IconOrigin {
   int x;

@@ -1,6 +1,6 @@
 // Kadenzo: the one application object, run by the framework.
 
-#include "platform/win_app.h"
+#include "platform/framework/win_app.h"
 #include "ui/tap_tempo_app.h"
 
 CTapTempoApp theApp;

@@ -1,6 +1,6 @@
 #include "ui/tap_tempo_app.h"
 
-#include "platform/resource_module.h"
+#include "platform/core/resource_module.h"
 #include "res/resources.h"
 #include "ui/tap_tempo_dlg.h"
 

@@ -2,7 +2,7 @@
 // The application: it runs the main window as a modal dialog, and the program ends when the
 // window closes.
 
-#include "platform/win_app.h"
+#include "platform/framework/win_app.h"
 
 class CTapTempoApp : public CWinApp {
  public:

@@ -1,9 +1,9 @@
 #include "ui/tap_tempo_dlg.h"
 
-#include "platform/data_exchange.h"
-#include "platform/icon.h"
-#include "platform/resource_module.h"
-#include "platform/tick_count.h"
+#include "platform/core/resource_module.h"
+#include "platform/core/tick_count.h"
+#include "platform/framework/data_exchange.h"
+#include "platform/framework/icon.h"
 #include "res/resource.h"
 #include "ui/about_box.h"
 #include "ui/icon_origin.h"

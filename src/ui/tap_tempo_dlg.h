@@ -7,11 +7,11 @@
 #include "measure/clock_timer_proc.h"
 #include "measure/tap_measurer.h"
 #include "measure/tempo_readout.h"
-#include "platform/button.h"
-#include "platform/combo_box.h"
-#include "platform/dialog.h"
-#include "platform/edit.h"
-#include "platform/progress_ctrl.h"
+#include "platform/framework/button.h"
+#include "platform/framework/combo_box.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/edit.h"
+#include "platform/framework/progress_ctrl.h"
 
 class CTapTempoDlg : public CDialog, public CMeasurementWindow {
  public:

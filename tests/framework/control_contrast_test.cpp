@@ -18,13 +18,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "platform/dialog.h"
-#include "platform/messages.h"
+#include "platform/core/messages.h"
+#include "platform/core/resource_module.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "platform/qt/legible_palette.h"
 #include "platform/qt/window_handle.h"
-#include "platform/resource_module.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
 #include "res/resource.h"
 #include "res/resources.h"
 

@@ -1,4 +1,4 @@
-#include "platform/data_exchange.h"
+#include "platform/framework/data_exchange.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog.h"
-#include "platform/messages.h"
-#include "platform/resource_module.h"
-#include "platform/styles.h"
-#include "platform/win_app.h"
+#include "platform/core/messages.h"
+#include "platform/core/resource_module.h"
+#include "platform/core/styles.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/win_app.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "res/resource.h"
 
 namespace {

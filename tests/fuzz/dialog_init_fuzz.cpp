@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/dialog_init.h"
+#include "platform/core/dialog_init.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialog_integer.h"
+#include "platform/core/dialog_integer.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/line_wrap.h"
-#include "platform/utf8.h"
+#include "platform/core/line_wrap.h"
+#include "platform/core/utf8.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "measure/window_ids.h"
-#include "platform/styles.h"
-#include "platform/utf8.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/core/styles.h"
+#include "platform/core/utf8.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "resource_names.h"
 #include "window_probe.h"
 

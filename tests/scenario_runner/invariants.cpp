@@ -1,8 +1,8 @@
 #include "invariants.h"
 
-#include "platform/styles.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/core/styles.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "printed_integer.h"
 #include "res/resource.h"
 #include "window_probe.h"

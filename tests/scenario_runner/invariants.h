@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/tick_clock.h"
+#include "platform/core/tick_clock.h"
 
 // afterBeatTick: a beat timer expiry has just been delivered. Nothing when all hold, or while the
 // main window is closed; else the first that does not.

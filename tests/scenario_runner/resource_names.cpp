@@ -3,7 +3,7 @@
 #include <map>
 
 #include "measure/window_ids.h"
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "res/resource.h"
 #include "window_probe.h"
 

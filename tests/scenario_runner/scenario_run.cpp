@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "invariants.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "resource_names.h"
 #include "ui/tap_tempo_app.h"
 #include "user_actions.h"

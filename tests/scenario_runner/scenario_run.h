@@ -8,7 +8,7 @@
 #include <string>
 
 #include "expectations.h"
-#include "platform/virtual_time.h"
+#include "platform/core/virtual_time.h"
 #include "script.h"
 
 class ScenarioRun {

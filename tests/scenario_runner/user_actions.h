@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 using ActionError = std::optional<std::string>;
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/timer_queue.h"
-#include "platform/types.h"
+#include "platform/core/timer_queue.h"
+#include "platform/core/types.h"
 
 // The main window's timer with that id, while it runs.
 const TimerQueue::Timer* MainWindowTimer(UINT_PTR id);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "measure/window_ids.h"
-#include "platform/messages.h"
-#include "platform/tick_count.h"
+#include "platform/core/messages.h"
+#include "platform/core/tick_count.h"
 
 UINT_PTR RecordingWindow::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
   m_calls.push_back("SetTimer(" + std::to_string(nIDEvent) + ", " + std::to_string(nElapse) + ")");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/timer_queue.h"
-#include "platform/wnd.h"
+#include "platform/core/timer_queue.h"
+#include "platform/framework/wnd.h"
 
 class RecordingWindow : public CWnd {
  public:

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
+#include "platform/core/styles.h"
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/drop_down_combo.h"
 #include "platform/qt/group_box.h"
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/radio_button.h"
-#include "platform/styles.h"
 
 namespace {
 

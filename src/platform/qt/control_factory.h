@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/backend.h"
-#include "platform/dialog_template.h"
+#include "platform/core/dialog_template.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/window_handle.h"
 

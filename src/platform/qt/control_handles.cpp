@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
+#include "platform/core/styles.h"
 #include "platform/qt/control_factory.h"
-#include "platform/styles.h"
 
 namespace {
 

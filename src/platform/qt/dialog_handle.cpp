@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
+#include "platform/core/styles.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/control_handles.h"
 #include "platform/qt/dialog_units.h"
@@ -17,7 +18,6 @@
 #include "platform/qt/modal_run.h"
 #include "platform/qt/system_menu.h"
 #include "platform/qt/tab_order.h"
-#include "platform/styles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "platform/qt/dialog_handle.h"
 #include "platform/qt/system_menu.h"
 #include "platform/qt/window_handle.h"

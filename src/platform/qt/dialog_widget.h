@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 class SystemMenu;
 

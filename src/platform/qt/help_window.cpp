@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/line_wrap.h"
+#include "platform/core/line_wrap.h"
 #include "platform/qt/notification_accessible.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/qt/menu_bar.h"
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "platform/qt/window_handle.h"
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, HWND hWnd, QWidget* parent) {

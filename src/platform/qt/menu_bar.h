@@ -3,7 +3,7 @@
 
 #include <QMenuBar>
 
-#include "platform/menu_template.h"
-#include "platform/types.h"
+#include "platform/core/menu_template.h"
+#include "platform/core/types.h"
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, HWND hWnd, QWidget* parent);

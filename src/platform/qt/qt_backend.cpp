@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/core/messages.h"
 #include "platform/linux/precise_alarm.h"
-#include "platform/messages.h"
 #include "platform/qt/connected_events.h"
 #include "platform/qt/dialog_handle.h"
 #include "platform/qt/help_window.h"

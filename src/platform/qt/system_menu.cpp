@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "platform/qt/window_handle.h"
 
 SystemMenu::SystemMenu(HWND hWnd, QWidget* window, bool minimisable)

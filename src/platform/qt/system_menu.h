@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 class SystemMenu : public QMenu {
  public:

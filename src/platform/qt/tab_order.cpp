@@ -1,6 +1,6 @@
 #include "platform/qt/tab_order.h"
 
-#include "platform/styles.h"
+#include "platform/core/styles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/qt/window_handle.h"
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "platform/qt/connected_events.h"
 
 namespace {

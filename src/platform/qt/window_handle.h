@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 struct HWND__ {
   HWND__(QWidget* widget, int id, DWORD style, HWND parent);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/dialog_template.h"
+#include "platform/core/dialog_template.h"
 #include "platform/win32/system_headers.h"
 
 // The typeface that the system maps to its dialog font for the user's language, and its size.

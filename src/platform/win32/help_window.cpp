@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/line_wrap.h"
+#include "platform/core/line_wrap.h"
 #include "platform/win32/utf16.h"
 
 namespace {

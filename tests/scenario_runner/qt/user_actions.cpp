@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/window_handle.h"
 #include "qt_dialogs.h"

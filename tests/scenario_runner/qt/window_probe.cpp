@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "platform/qt/dialog_widget.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
 #include "qt_dialogs.h"
 
 DialogHandle* MainWindow() {

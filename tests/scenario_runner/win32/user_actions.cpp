@@ -4,9 +4,9 @@
 #include "user_actions.h"
 
 #include "desktop.h"
-#include "platform/messages.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/core/messages.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "window_probe.h"
 
 namespace {

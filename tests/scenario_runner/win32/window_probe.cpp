@@ -5,8 +5,8 @@
 
 #include "desktop.h"
 #include "platform/backend.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 
 namespace {
 

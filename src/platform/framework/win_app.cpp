@@ -1,0 +1,80 @@
+#include "platform/framework/win_app.h"
+
+#include <filesystem>
+
+#include "platform/backend.h"
+#include "platform/core/resource_module.h"
+#include "platform/core/timer_queue.h"
+#include "platform/framework/framework_events.h"
+#include "platform/framework/wnd.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+// Wakes the backend whenever the earliest timer of the queue may have changed.
+class TimerWakeUps final : public TimerQueue::ScheduleListener {
+ public:
+  explicit TimerWakeUps(TimerQueue& queue) : m_queue(queue) { m_queue.SetScheduleListener(this); }
+  ~TimerWakeUps() { m_queue.SetScheduleListener(nullptr); }
+  TimerWakeUps(const TimerWakeUps&) = delete;
+  TimerWakeUps& operator=(const TimerWakeUps&) = delete;
+
+  void ScheduleChanged() override { backend::WakeAt(m_queue.NextWake()); }
+
+ private:
+  TimerQueue& m_queue;
+};
+
+}  // namespace
+
+CWinApp::CWinApp() {
+  g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+  if (g_pApp == this) {
+    g_pApp = nullptr;
+  }
+}
+
+void CWinApp::OnHelp() {
+  ++m_nHelpCommands;
+  const char* help = AfxHelpText();
+  if (!help) {
+    return;
+  }
+  backend::ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszAppName + " のヘルプ", help);
+}
+
+CWinApp* AfxGetApp() {
+  return g_pApp;
+}
+
+CWnd* AfxGetMainWnd() {
+  return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+void AfxWinInit(const char* executablePath) {
+  if (g_pApp) {
+    g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();
+  }
+  ConnectBackend();
+  backend::Prepare();
+}
+
+int AfxWinMain(int argc, char** argv) {
+  backend::Start(argc, argv);
+  AfxWinInit(argc > 0 ? argv[0] : "");
+  int status = 0;
+  {
+    const TimerWakeUps wakeUps(TimerQueue::Current());
+    CWinApp* app = AfxGetApp();
+    if (app && app->InitInstance()) {
+      backend::RunEventLoop();
+    }
+    status = app ? app->ExitInstance() : 0;
+  }
+  backend::Finish();
+  return status;
+}

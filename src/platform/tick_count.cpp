@@ -1,8 +1,0 @@
-#include "platform/tick_count.h"
-
-#include "platform/timer_queue.h"
-
-TickCount GetTickCount() {
-  // The low 32 bits of the clock that also drives the timers, so both always agree.
-  return static_cast<TickCount>(TimerQueue::Current().Clock().Now());
-}
