@@ -27,6 +27,7 @@
 #include "platform/qt/window_handle.h"
 #include "res/resource.h"
 #include "res/resources.h"
+#include "widget_picture.h"
 
 namespace {
 
@@ -88,10 +89,6 @@ QPalette HighContrastPalette() {
   return palette;
 }
 
-QImage Picture(HWND control) {
-  return control->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 struct Contrasts {
   double lamp;
   double meter;
@@ -104,15 +101,15 @@ Contrasts MeasureMainWindow() {
   Contrasts seen{};
   QTimer::singleShot(0, [&] {
     HWND lamp = window.GetDlgItem(IDC_LAMP1);
-    const QImage dark = Picture(lamp);
+    const QImage dark = Picture(lamp->Widget());
     SendMessage(lamp, BM_SETCHECK, BST_CHECKED);
-    seen.lamp = ContrastOfMark(Picture(lamp), dark);
+    seen.lamp = ContrastOfMark(Picture(lamp->Widget()), dark);
 
     HWND meter = window.GetDlgItem(IDC_RELIABILITY);
     SendMessage(meter, PBM_SETPOS, 0);
-    const QImage empty = Picture(meter);
+    const QImage empty = Picture(meter->Widget());
     SendMessage(meter, PBM_SETPOS, 100);
-    seen.meter = ContrastOfMark(Picture(meter), empty);
+    seen.meter = ContrastOfMark(Picture(meter->Widget()), empty);
 
     HWND beat = window.GetDlgItem(IDC_BEAT);
     HWND reset = window.GetDlgItem(IDC_RESET);
@@ -121,9 +118,9 @@ Contrasts MeasureMainWindow() {
     // The focus is shown once the keyboard has moved it, as after Tab.
     frame->setAttribute(Qt::WA_KeyboardFocusChange);
     reset->Widget()->setFocus();
-    const QImage unfocused = Picture(beat);
+    const QImage unfocused = Picture(beat->Widget());
     beat->Widget()->setFocus();
-    seen.focus = ContrastOfMark(Picture(beat), unfocused);
+    seen.focus = ContrastOfMark(Picture(beat->Widget()), unfocused);
     window.EndDialog(IDOK);
   });
   window.DoModal();
