@@ -6,7 +6,7 @@
 #include "platform/core/messages.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
-#include "platform/qt/window_handle.h"
+#include "platform/qt/qt_window_of.h"
 #include "res/resource.h"
 
 namespace {
@@ -21,12 +21,12 @@ void SendCommand(WORD id, WORD code) {
 
 QWidget* ControlWidget(int id) {
   HWND control = AfxGetMainWnd() ? AfxGetMainWnd()->GetDlgItem(id) : nullptr;
-  return control ? control->Widget() : nullptr;
+  return QtWidgetOf(control);
 }
 
 void WhenMainWindowOpen(std::function<void()> then) {
   CWnd* main = AfxGetMainWnd();
-  QWidget* window = main && main->GetSafeHwnd() ? main->GetSafeHwnd()->Widget() : nullptr;
+  QWidget* window = main ? QtWidgetOf(main->GetSafeHwnd()) : nullptr;
   if (window && window->isVisible()) {
     then();
     return;

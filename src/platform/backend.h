@@ -17,6 +17,7 @@
 
 #include "platform/core/dialog_template.h"
 #include "platform/core/menu_template.h"
+#include "platform/core/platform_texts.h"
 
 struct HWND__;
 struct HICON__;
@@ -64,11 +65,11 @@ enum class BoxIcon { kNone, kError, kExclamation };
 
 // The application. Connect comes first; Start makes the backend's application object for a
 // program that has none yet, and Finish ends what Start made; Prepare readies the application
-// for the program's windows.
+// for the program's windows, with the texts the platform shows of its own.
 void Connect(Events& events);
 void Start(int& argc, char** argv);
 void Finish();
-void Prepare();
+void Prepare(const PlatformTexts& texts);
 // Runs the event loop until the program's last window has gone.
 void RunEventLoop();
 // Calls TimersDue at that moment of the steady clock, replacing any earlier request; nothing

@@ -18,6 +18,7 @@ const ResourceModule& KadenzoResources() {
       .dialogInits = dialogInits,
       .icons = icons,
       .helpText = kHelpText,
+      .platformTexts = kPlatformTexts,
   };
   return module;
 }

@@ -14,6 +14,16 @@ constexpr StringResource kStrings[] = {
 
 constinit const std::span<const StringResource> kStringTable = kStrings;
 
+constinit const PlatformTexts kPlatformTexts = {
+    .restore = "元のサイズに戻す(&R)",
+    .move = "移動(&M)",
+    .minimise = "最小化(&N)",
+    .close = "閉じる(&C)\tAlt+F4",
+    .windowMenuName = "システム メニュー",
+    .windowMenuDescription = "ウィンドウの操作",
+    .closeHelp = "閉じる(&C)",
+};
+
 const char kHelpText[] =
     "Kadenzo の使い方\n\n"
     "曲に合わせて「ビート」ボタンか Enter キーを押します。最初の押下で計測が始まり、2 回目から"

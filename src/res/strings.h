@@ -7,5 +7,8 @@
 
 extern const std::span<const StringResource> kStringTable;
 
+// The platform's own texts: the window menu and the help's close button.
+extern const PlatformTexts kPlatformTexts;
+
 // The usage note that the help command shows.
 extern const char kHelpText[];

@@ -24,7 +24,7 @@
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
 #include "platform/qt/legible_palette.h"
-#include "platform/qt/window_handle.h"
+#include "platform/qt/qt_window_of.h"
 #include "res/resource.h"
 #include "res/resources.h"
 #include "widget_picture.h"
@@ -101,26 +101,26 @@ Contrasts MeasureMainWindow() {
   Contrasts seen{};
   QTimer::singleShot(0, [&] {
     HWND lamp = window.GetDlgItem(IDC_LAMP1);
-    const QImage dark = Picture(lamp->Widget());
+    const QImage dark = Picture(QtWidgetOf(lamp));
     SendMessage(lamp, BM_SETCHECK, BST_CHECKED);
-    seen.lamp = ContrastOfMark(Picture(lamp->Widget()), dark);
+    seen.lamp = ContrastOfMark(Picture(QtWidgetOf(lamp)), dark);
 
     HWND meter = window.GetDlgItem(IDC_RELIABILITY);
     SendMessage(meter, PBM_SETPOS, 0);
-    const QImage empty = Picture(meter->Widget());
+    const QImage empty = Picture(QtWidgetOf(meter));
     SendMessage(meter, PBM_SETPOS, 100);
-    seen.meter = ContrastOfMark(Picture(meter->Widget()), empty);
+    seen.meter = ContrastOfMark(Picture(QtWidgetOf(meter)), empty);
 
     HWND beat = window.GetDlgItem(IDC_BEAT);
     HWND reset = window.GetDlgItem(IDC_RESET);
-    QWidget* frame = beat->Widget()->window();
+    QWidget* frame = QtWidgetOf(beat)->window();
     QApplication::setActiveWindow(frame);
     // The focus is shown once the keyboard has moved it, as after Tab.
     frame->setAttribute(Qt::WA_KeyboardFocusChange);
-    reset->Widget()->setFocus();
-    const QImage unfocused = Picture(beat->Widget());
-    beat->Widget()->setFocus();
-    seen.focus = ContrastOfMark(Picture(beat->Widget()), unfocused);
+    QtWidgetOf(reset)->setFocus();
+    const QImage unfocused = Picture(QtWidgetOf(beat));
+    QtWidgetOf(beat)->setFocus();
+    seen.focus = ContrastOfMark(Picture(QtWidgetOf(beat)), unfocused);
     window.EndDialog(IDOK);
   });
   window.DoModal();
@@ -148,7 +148,7 @@ TEST_F(ControlContrastTest, LitLampMeterAndFocusStandOutInEveryPalette) {
     for (const auto& [name, palette] : palettes) {
       SCOPED_TRACE(std::string(style) + ", " + name);
       QApplication::setPalette(palette());
-      backend::Prepare();
+      backend::Prepare(PlatformTexts{});
       const Contrasts seen = MeasureMainWindow();
       std::printf("%s, %s: lamp %.1f, meter %.1f, focus %.1f\n", style, name.c_str(), seen.lamp,
                   seen.meter, seen.focus);

@@ -24,12 +24,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
-#include "platform/dialog.h"
-#include "platform/messages.h"
-#include "platform/qt/window_handle.h"
-#include "platform/resource_module.h"
-#include "platform/win_app.h"
-#include "platform/wnd.h"
+#include "platform/core/messages.h"
+#include "platform/core/resource_module.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
+#include "platform/qt/qt_window_of.h"
 #include "res/resource.h"
 #include "res/resources.h"
 #include "widget_picture.h"
@@ -50,7 +50,7 @@ constexpr int kPushButtons[] = {IDC_BEAT, IDC_RESET, IDC_RESYNC, IDC_SET_TEMPO};
 
 // The widget of one of the window's controls.
 QWidget* ControlWidget(CWnd& window, int id) {
-  return window.GetDlgItem(id)->Widget();
+  return QtWidgetOf(window.GetDlgItem(id));
 }
 
 // The smallest rectangle that holds every pixel where the two pictures differ; empty when none.
@@ -200,7 +200,7 @@ TEST_F(ControlTextFitTest, EveryControlShowsItsWholeTextInEveryInstalledStyle) {
     SCOPED_TRACE(style.toStdString());
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    backend::Prepare();
+    backend::Prepare(PlatformTexts{});
     for (const TextFit& fit : MeasureMainWindow()) {
       SCOPED_TRACE(fit.control);
       std::printf("%s, %s: ink %d x %d px, whole text %d x %d px; %s of a field %d x %d px\n",

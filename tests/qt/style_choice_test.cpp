@@ -14,7 +14,7 @@ namespace {
 TEST(StyleChoiceTest, PreparingTheWindowsKeepsTheStyleChosen) {
   for (const char* chosen : {"Windows", "Fusion"}) {
     QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(chosen)));
-    backend::Prepare();
+    backend::Prepare(PlatformTexts{});
     EXPECT_EQ(QApplication::style()->name().toStdString(),
               QString::fromLatin1(chosen).toLower().toStdString());
   }

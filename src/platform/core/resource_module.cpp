@@ -57,6 +57,10 @@ const DialogInitResource* AfxFindDialogInit(UINT dialogId) {
   return found == inits.end() ? nullptr : &*found;
 }
 
+const PlatformTexts& AfxPlatformTexts() {
+  return Module().platformTexts;
+}
+
 const char* AfxHelpText() {
   return Module().helpText;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/dialog_template.h"
 #include "platform/core/menu_template.h"
+#include "platform/core/platform_texts.h"
 #include "platform/core/types.h"
 
 struct StringResource {
@@ -35,6 +36,7 @@ struct ResourceModule {
   std::span<const IconResource> icons = {};
   // The program's help, as the help command shows it: UTF-8, paragraphs apart by blank lines.
   const char* helpText = nullptr;
+  PlatformTexts platformTexts = {};
 };
 
 void AfxSetResourceModule(const ResourceModule& module);
@@ -48,6 +50,8 @@ const DialogInitResource* AfxFindDialogInit(UINT dialogId);
 
 // The program's help text; nullptr when it has none.
 const char* AfxHelpText();
+
+const PlatformTexts& AfxPlatformTexts();
 
 // nullptr when there is no such icon.
 const IconResource* AfxFindIcon(UINT id);

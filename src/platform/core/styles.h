@@ -29,6 +29,7 @@ inline constexpr DWORD BS_GROUPBOX = 0x07;
 inline constexpr DWORD BS_AUTORADIOBUTTON = 0x09;
 
 // Edit boxes.
+inline constexpr DWORD ES_MULTILINE = 0x0004;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
 

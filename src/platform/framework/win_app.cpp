@@ -60,7 +60,7 @@ void AfxWinInit(const char* executablePath) {
     g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();
   }
   ConnectBackend();
-  backend::Prepare();
+  backend::Prepare(AfxPlatformTexts());
 }
 
 int AfxWinMain(int argc, char** argv) {

@@ -1,9 +1,9 @@
 #pragma once
 // What a screen reader finds of a drop-down combo box: a combo box named for what it chooses
-// ("拍子"), whose value is the text it shows; its children are the list of its items, each of
-// which can be chosen, and the text field; its action opens and closes the list. Qt's own names an
-// editable combo box by its text on Linux, so the name would say "OFF" instead of what the box is
-// for.
+// (the time signature), whose value is the text it shows; its children are the list of its items,
+// each of which can be chosen, and the text field; its action opens and closes the list. Qt's own
+// names an editable combo box by its text on Linux, so the name would say "OFF" instead of what the
+// box is for.
 
 #include <QAccessibleWidget>
 #include <QComboBox>

@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 #include "platform/qt/combo_accessible.h"
@@ -39,8 +42,12 @@ bool DropDownCombo::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
+bool DropDownCombo::IsListsEnter(const QKeyEvent& event) const {
+  return IsEnter(&event) && m_listEnter == event.timestamp();
+}
+
 void DropDownCombo::keyPressEvent(QKeyEvent* event) {
-  const bool choseItem = IsEnter(event) && m_listEnter == event->timestamp();
+  const bool choseItem = IsListsEnter(*event);
   m_listEnter.reset();
   if (choseItem) {
     event->accept();
@@ -55,6 +62,24 @@ void DropDownCombo::Choose(int index) {
   setEditText(itemText(index));
   emit activated(index);
   emit textActivated(itemText(index));
+}
+
+int DropDownCombo::WidthAroundText() {
+  // The field keeps a margin of 2 pixels on either side of its text, and a pixel for the caret.
+  constexpr int kFieldMargins = 2 * 2 + 1;
+  ensurePolished();
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // Within the field, the style may keep a padding of its own around the text.
+  QStyleOptionFrame panel;
+  panel.initFrom(lineEdit());
+  panel.rect = QRect(QPoint(), field.size());
+  const QRect contents =
+      lineEdit()->style()->subElementRect(QStyle::SE_LineEditContents, &panel, lineEdit());
+  const QMargins text = lineEdit()->textMargins();
+  return width() - contents.width() + text.left() + text.right() + kFieldMargins;
 }
 
 void DropDownCombo::wheelEvent(QWheelEvent* event) {

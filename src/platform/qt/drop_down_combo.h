@@ -13,6 +13,11 @@ class DropDownCombo : public QComboBox {
   // Chooses item index as a choice from the list with the keys does: the box shows the item and
   // reports the choice, even of the item it already shows.
   void Choose(int index);
+  // The Enter that chose an item from the open list, which the box itself takes no further.
+  bool IsListsEnter(const QKeyEvent& event) const;
+  // How much wider than its text the box must be for the style to show the text whole: the
+  // arrow, the frame, and the margins of the field inside.
+  int WidthAroundText();
 
  protected:
   void wheelEvent(QWheelEvent* event) override;

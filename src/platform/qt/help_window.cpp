@@ -1,4 +1,4 @@
-#include "platform/qt/help_window.h"
+// The help window of the widget set on Qt.
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -12,13 +12,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/core/help_placement.h"
 #include "platform/core/line_wrap.h"
 #include "platform/qt/notification_accessible.h"
+#include "platform/qt/qt_widget.h"
 
 namespace {
-
-constexpr int kTextWidthInCharacters = 40;
-constexpr int kGap = 8;
 
 // The text in lines of the label's width, measured in its font, broken where Japanese text may
 // break; Qt's own word wrap would part a number from its counter at the space between them.
@@ -41,55 +40,53 @@ Qt::WindowType HelpWindowType() {
                                                                               : Qt::Window;
 }
 
-QWidget* CreateHelpWindow(const QString& title, const QString& text, QWidget* owner) {
+QWidget* CreateHelpWindow(const widgets::HelpContent& content, QWidget* owner) {
+  const QString text = QString::fromStdString(content.text);
   auto* window = new QWidget(owner, HelpWindowType());
   ShowAsNotification(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setAttribute(Qt::WA_ShowWithoutActivating);
-  window->setWindowTitle(title);
+  window->setWindowTitle(QString::fromStdString(content.title));
   auto* layout = new QVBoxLayout(window);
   auto* label = new QLabel(window);
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  const int width = label->fontMetrics().averageCharWidth() * kTextWidthInCharacters * 2;
+  const int width = label->fontMetrics().averageCharWidth() * kHelpTextWidthInCharacters * 2;
   label->setFixedWidth(width);
   label->setText(WrappedText(text, label->fontMetrics(), width));
   // Screen readers read the text as written: a line break inside a word would part it in two.
   label->setAccessibleName(text);
   layout->addWidget(label);
-  auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), window);
+  auto* close = new QPushButton(QString::fromStdString(content.closeButton), window);
   QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
   layout->addWidget(close, 0, Qt::AlignRight);
   return window;
 }
 
-// Beside the owner, on its right where the screen has room, else on its left.
+ScreenRect ScreenRectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
 void PlaceBeside(QWidget* window, const QWidget* owner) {
   window->adjustSize();
   if (!owner) {
     return;
   }
-  const QRect area = owner->screen()->availableGeometry();
-  const QRect beside = owner->frameGeometry();
-  QRect frame = window->frameGeometry();
-  frame.moveTopLeft(beside.topRight() + QPoint(kGap, 0));
-  if (frame.right() > area.right()) {
-    frame.moveTopRight(beside.topLeft() - QPoint(kGap, 0));
-  }
-  frame.moveTop(
-      std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
-  frame.moveLeft(
-      std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
-  window->move(frame.topLeft());
+  const QRect frame = window->frameGeometry();
+  const ScreenRect place =
+      PlaceHelp(ScreenRectOf(owner->frameGeometry()), frame.width(), frame.height(),
+                ScreenRectOf(owner->screen()->availableGeometry()));
+  window->move(place.left, place.top);
 }
 
 }  // namespace
 
-void ShowHelpWindow(const QString& title, const QString& text, QWidget* owner) {
+void widgets::ShowHelpWindow(Widget* ownerWindow, const HelpContent& content) {
   // One help window at a time; asking again brings it back.
   static QPointer<QWidget> window;
+  QWidget* owner = QtWidget(ownerWindow);
   if (!window) {
-    window = CreateHelpWindow(title, text, owner);
+    window = CreateHelpWindow(content, owner);
     PlaceBeside(window, owner);
   }
   window->show();

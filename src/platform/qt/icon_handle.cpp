@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
-QIcon IconFromIco(backend::Bytes ico) {
+QIcon IconFromIco(std::span<const std::uint8_t> ico) {
   QByteArray bytes(reinterpret_cast<const char*>(ico.data()), static_cast<qsizetype>(ico.size()));
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "ico");

@@ -3,8 +3,8 @@
 
 #include <QIcon>
 #include <QPainter>
-
-#include "platform/backend.h"
+#include <cstdint>
+#include <span>
 
 struct HICON__ {
   QIcon icon;
@@ -12,10 +12,11 @@ struct HICON__ {
 
 struct HDC__ {
   QPainter painter;
+  QWidget* widget = nullptr;
 };
 
 // The size the platform draws icons at.
 inline constexpr int kIconSize = 32;
 
 // Every image of the ICO file, so that each size has its own drawing; a null icon when none reads.
-QIcon IconFromIco(backend::Bytes ico);
+QIcon IconFromIco(std::span<const std::uint8_t> ico);

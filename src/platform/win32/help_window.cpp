@@ -4,15 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/help_placement.h"
 #include "platform/core/line_wrap.h"
 #include "platform/win32/utf16.h"
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KadenzoHelp";
-constexpr int kTextWidthInCharacters = 40;
 constexpr int kMargin = 10;
-constexpr int kGap = 8;
 constexpr int kCloseId = IDCANCEL;
 
 HFONT MessageFont() {
@@ -88,7 +87,7 @@ std::wstring WrappedText(HWND control, const std::string& text) {
     return static_cast<int>(dc.Width(Widen(std::string(line))));
   };
   const std::vector<std::string> lines =
-      WrapText(text, widthOf("\u3042") * kTextWidthInCharacters, widthOf);
+      WrapText(text, widthOf("\u3042") * kHelpTextWidthInCharacters, widthOf);
   std::wstring wrapped = Widen(lines.front());
   for (std::size_t i = 1; i < lines.size(); ++i) {
     wrapped += L"\r\n" + Widen(lines[i]);
@@ -126,7 +125,8 @@ void LayOut(HWND window, HWND label, HWND close) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::string& text) {
+HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::string& text,
+                      const std::wstring& closeText) {
   RegisterWindowClass();
   constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   HWND window =
@@ -135,17 +135,15 @@ HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::string& 
   // The lines are the program's; the control draws them as they are and breaks none itself.
   HWND label = CreateChild(window, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
   SetWindowTextW(label, WrappedText(label, text).c_str());
-  HWND close = CreateChild(window, L"BUTTON", L"閉じる(&C)", BS_PUSHBUTTON | WS_TABSTOP, kCloseId);
+  HWND close =
+      CreateChild(window, L"BUTTON", closeText.c_str(), BS_PUSHBUTTON | WS_TABSTOP, kCloseId);
   LayOut(window, label, close);
   return window;
 }
 
-// Beside the owner, on its right where the screen has room, else on its left.
 void PlaceBeside(HWND window, HWND owner) {
   RECT frame;
   GetWindowRect(window, &frame);
-  const LONG width = frame.right - frame.left;
-  const LONG height = frame.bottom - frame.top;
   RECT beside = {0, 0, 0, 0};
   if (owner) {
     GetWindowRect(owner, &beside);
@@ -153,22 +151,21 @@ void PlaceBeside(HWND window, HWND owner) {
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(owner ? owner : window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT area = monitor.rcWork;
-  LONG left = beside.right + kGap;
-  if (left + width > area.right) {
-    left = beside.left - kGap - width;
-  }
-  left = std::clamp(left, area.left, std::max(area.left, area.right - width));
-  const LONG top = std::clamp(beside.top, area.top, std::max(area.top, area.bottom - height));
-  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT& area = monitor.rcWork;
+  const ScreenRect place =
+      PlaceHelp({beside.left, beside.top, beside.right, beside.bottom}, frame.right - frame.left,
+                frame.bottom - frame.top, {area.left, area.top, area.right, area.bottom});
+  SetWindowPos(window, nullptr, place.left, place.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
-void ShowHelpWindow(HWND owner, const std::string& title, const std::string& text) {
+void ShowHelpWindow(HWND owner, const std::string& title, const std::string& text,
+                    const std::string& closeText) {
   static HWND window = nullptr;
   if (!IsWindow(window)) {
-    window = CreateHelpWindow(owner, Widen(title), text);
+    window = CreateHelpWindow(owner, Widen(title), text, Widen(closeText));
     PlaceBeside(window, owner);
   }
   ShowWindow(window, SW_SHOWNOACTIVATE);

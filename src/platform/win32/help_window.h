@@ -6,4 +6,5 @@
 
 #include "platform/win32/system_headers.h"
 
-void ShowHelpWindow(HWND owner, const std::string& title, const std::string& text);
+void ShowHelpWindow(HWND owner, const std::string& title, const std::string& text,
+                    const std::string& closeText);

@@ -16,6 +16,8 @@ namespace {
 
 backend::Events* g_events = nullptr;
 std::unique_ptr<Waker> g_waker;
+// The texts the help shows of the platform's own; the system draws the rest.
+PlatformTexts g_texts;
 
 void TimersDue() {
   if (g_events) {
@@ -81,7 +83,8 @@ void Finish() {
   g_waker.reset();
 }
 
-void Prepare() {
+void Prepare(const PlatformTexts& texts) {
+  g_texts = texts;
   INITCOMMONCONTROLSEX controls = {};
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
@@ -284,7 +287,7 @@ void ShowMessageBox(Window owner, const std::string& text, const std::string& ca
 }
 
 void ShowHelp(Window owner, const std::string& title, const std::string& text) {
-  ShowHelpWindow(owner, title, text);
+  ShowHelpWindow(owner, title, text, g_texts.closeHelp);
 }
 
 }  // namespace backend

@@ -8,9 +8,10 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "platform/backend.h"
 #include "platform/core/messages.h"
-#include "platform/qt/dialog_widget.h"
-#include "platform/qt/window_handle.h"
+#include "platform/framework/win_app.h"
+#include "platform/framework/wnd.h"
 #include "qt_dialogs.h"
 #include "synthetic_input.h"
 #include "window_probe.h"
@@ -41,8 +42,8 @@ QWindow* KeyboardWindow() {
   if (QWidget* active = QApplication::activeWindow()) {
     return active->windowHandle();
   }
-  DialogHandle* main = MainWindow();
-  return main ? main->Dialog().windowHandle() : nullptr;
+  QWidget* main = MainWindowWidget();
+  return main ? main->windowHandle() : nullptr;
 }
 
 void ClickAt(QWidget* widget, QPoint position) {
@@ -101,8 +102,7 @@ void ActivateTopWindow() {
   }
   QWidget* top = QApplication::activeModalWidget();
   if (!top) {
-    DialogHandle* main = MainWindow();
-    top = main ? &main->Dialog() : nullptr;
+    top = MainWindowWidget();
   }
   if (top && top->isVisible() && QApplication::activeWindow() != top) {
     QApplication::setActiveWindow(top);
@@ -116,8 +116,8 @@ ActionError ClickControl(int id) {
     return error;
   }
   // A hidden control is not there to be clicked; a disabled one takes no input by itself.
-  if (control->Widget()->isVisible()) {
-    ClickWidget(control->Widget());
+  if (QWidget* widget = QtWidgetOf(control); widget && widget->isVisible()) {
+    ClickWidget(widget);
   }
   return std::nullopt;
 }
@@ -156,7 +156,7 @@ ActionError SelectComboItem(int id, int index) {
   if (!control) {
     return error;
   }
-  auto* combo = qobject_cast<QComboBox*>(control->Widget());
+  auto* combo = qobject_cast<QComboBox*>(QtWidgetOf(control));
   if (!combo || index < 0 || index >= combo->count()) {
     return "control " + std::to_string(id) + " has no item " + std::to_string(index);
   }
@@ -177,7 +177,7 @@ ActionError TurnWheel(int id, int notches) {
   if (!control) {
     return error;
   }
-  QWidget* widget = control->Widget();
+  QWidget* widget = QtWidgetOf(control);
   const QPoint centre = widget->rect().center();
   QWidget* target = widget->childAt(centre) ? widget->childAt(centre) : widget;
   const QPoint global = widget->mapToGlobal(centre);
@@ -197,8 +197,8 @@ ActionError TurnWheel(int id, int notches) {
 }
 
 ActionError ChooseMenuCommand(UINT id) {
-  DialogHandle* main = MainWindow();
-  QMenuBar* bar = main ? main->Dialog().findChild<QMenuBar*>() : nullptr;
+  QWidget* main = MainWindowWidget();
+  QMenuBar* bar = main ? main->findChild<QMenuBar*>() : nullptr;
   if (!bar) {
     return std::string("the window has no menu bar");
   }
@@ -219,15 +219,15 @@ ActionError ChooseMenuCommand(UINT id) {
 }
 
 ActionError SendSysCommand(UINT command) {
-  DialogHandle* main = MainWindow();
-  if (!main) {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || !MainWindow()) {
     return std::string("the window is closed");
   }
   // A modal box above the window keeps its window menu out of the user's reach.
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &main->Dialog()) {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != MainWindowWidget()) {
     return std::string("a modal box is open above the window");
   }
-  main->Send(WM_SYSCOMMAND, command, 0);
+  main->SendMessage(WM_SYSCOMMAND, command, 0);
   return std::nullopt;
 }
 
@@ -235,8 +235,7 @@ ActionError PressCloseBox() {
   // A message box is on top as much as a dialog of the program is.
   QWidget* top = QApplication::activeModalWidget();
   if (!top) {
-    DialogHandle* main = MainWindow();
-    top = main ? &main->Dialog() : nullptr;
+    top = MainWindowWidget();
   }
   if (!top) {
     return std::string("the window is closed");
@@ -246,13 +245,12 @@ ActionError PressCloseBox() {
 }
 
 ActionError SaveScreenshot(const std::string& path) {
-  DialogHandle* main = MainWindow();
   QWidget* top = QApplication::activePopupWidget();
   if (!top) {
     top = QApplication::activeModalWidget();
   }
   if (!top) {
-    top = main ? &main->Dialog() : nullptr;
+    top = MainWindowWidget();
   }
   if (!top) {
     return std::string("the window is closed");

@@ -5,14 +5,18 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "platform/backend.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
-#include "platform/qt/dialog_widget.h"
 #include "qt_dialogs.h"
 
-DialogHandle* MainWindow() {
+HWND MainWindow() {
   CWnd* main = AfxGetMainWnd();
-  return main ? dynamic_cast<DialogHandle*>(main->m_hWnd) : nullptr;
+  return main ? main->GetSafeHwnd() : nullptr;
+}
+
+QWidget* MainWindowWidget() {
+  return QtWidgetOf(MainWindow());
 }
 
 const TimerQueue::Timer* MainWindowTimer(UINT_PTR id) {
@@ -25,23 +29,33 @@ bool MainWindowIsOpen() {
   return main && IsWindowVisible(main->GetSafeHwnd());
 }
 
-DialogHandle* TopDialog() {
-  if (auto* modal = dynamic_cast<DialogWidget*>(QApplication::activeModalWidget())) {
-    return static_cast<DialogHandle*>(modal->Handle());
+namespace {
+
+// The dialog of the program that widget is, if it is one.
+HWND DialogOf(const QWidget* widget) {
+  HWND window = WindowOfQtWidget(widget);
+  return window && !backend::Parent(window) && QtWidgetOf(window) == widget ? window : nullptr;
+}
+
+}  // namespace
+
+HWND TopDialog() {
+  if (HWND modal = DialogOf(QApplication::activeModalWidget())) {
+    return modal;
   }
   return MainWindow();
 }
 
 HWND FindControl(int id, std::string& error) {
-  DialogHandle* top = TopDialog();
-  DialogHandle* main = MainWindow();
+  HWND top = TopDialog();
+  HWND main = MainWindow();
   if (!top) {
     error = "the window is closed";
     return nullptr;
   }
-  HWND control = top->Child(id);
+  HWND control = backend::Child(top, id);
   if (!control && main) {
-    control = main->Child(id);
+    control = backend::Child(main, id);
   }
   if (!control) {
     error = "no window has a control " + std::to_string(id);
@@ -126,8 +140,8 @@ namespace {
 
 QDialog* ModalBoxOnTop() {
   QWidget* modal = QApplication::activeModalWidget();
-  DialogHandle* main = MainWindow();
-  return modal && (!main || modal != &main->Dialog()) ? qobject_cast<QDialog*>(modal) : nullptr;
+  QWidget* main = MainWindowWidget();
+  return modal && modal != main ? qobject_cast<QDialog*>(modal) : nullptr;
 }
 
 }  // namespace
@@ -151,11 +165,11 @@ void ProcessEvents() {
 }
 
 bool DialogIsOpen(int templateId) {
-  DialogHandle* main = MainWindow();
+  HWND main = MainWindow();
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = dynamic_cast<DialogWidget*>(widget);
-    if (dialog && dialog->isVisible() && (!main || dialog != &main->Dialog()) &&
-        dialog->Handle()->Id() == templateId) {
+    HWND dialog = DialogOf(widget);
+    if (dialog && dialog != main && widget->isVisible() &&
+        backend::ControlId(dialog) == templateId) {
       return true;
     }
   }

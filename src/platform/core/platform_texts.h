@@ -1,0 +1,15 @@
+#pragma once
+// The texts the platform shows of its own, in the program's language, as the program's resources
+// give them: the window menu's entries and the button that opens it, and the help's close button.
+// A backend whose system draws them in the system's language leaves them unused.
+
+struct PlatformTexts {
+  const char* restore = "";
+  const char* move = "";
+  const char* minimise = "";
+  // With the shortcut after a tab, as a menu shows it.
+  const char* close = "";
+  const char* windowMenuName = "";
+  const char* windowMenuDescription = "";
+  const char* closeHelp = "";
+};

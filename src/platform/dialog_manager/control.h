@@ -1,0 +1,46 @@
+#pragma once
+// A control of a dialog: its class's state behind the requests it answers (the check of a
+// button, the read-only flag and selection of an edit box, a combo box's items and current
+// item, a meter's position and range), and the notifications it sends to its dialog.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_manager/window.h"
+
+class Control : public HWND__ {
+ public:
+  Control(widgets::Widget* widget, widgets::Kind kind, int id, DWORD style, HWND dialog);
+
+  widgets::Kind Kind() const { return m_kind; }
+  LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  bool IsPushButton() const { return m_kind == widgets::Kind::kPushButton; }
+  bool IsAutoRadio() const;
+  bool TakesFocus() const;
+  // The auto radio buttons of this one's group, itself included.
+  void SetRadioGroup(std::vector<Control*> group) { m_radioGroup = std::move(group); }
+
+  // What the user did: a click checks an auto radio button and unchecks the rest of its group;
+  // a text edit keeps only the first line of a single-line box.
+  void Clicked();
+  void TextEdited();
+  void ItemChosen(int index);
+  // The longest of a combo box's items, for its width.
+  const std::vector<std::string>& Items() const { return m_items; }
+
+ private:
+  // Tells the dialog that something happened to this control (WM_COMMAND).
+  void Notify(WORD code);
+  LRESULT ButtonRequest(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT EditRequest(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT ComboRequest(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT ProgressRequest(UINT message, WPARAM wParam, LPARAM lParam);
+
+  widgets::Kind m_kind;
+  std::vector<Control*> m_radioGroup;
+  std::vector<std::string> m_items;
+  int m_currentItem = -1;
+  std::int32_t m_position = 0;
+};

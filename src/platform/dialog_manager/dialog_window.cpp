@@ -1,0 +1,366 @@
+#include "platform/dialog_manager/dialog_window.h"
+
+#include <algorithm>
+
+#include "platform/core/messages.h"
+#include "platform/core/styles.h"
+#include "platform/dialog_manager/access_keys.h"
+#include "platform/dialog_manager/control_fit.h"
+#include "platform/dialog_manager/dialog_units.h"
+#include "platform/dialog_manager/modal_loop.h"
+#include "platform/dialog_manager/prepared_texts.h"
+#include "platform/dialog_manager/tab_order.h"
+
+namespace {
+
+widgets::WindowFrame FrameOf(const DialogTemplate& dialogTemplate) {
+  const bool closeBox = (dialogTemplate.style & WS_SYSMENU) != 0;
+  return {closeBox, closeBox && (dialogTemplate.style & WS_MINIMIZEBOX) != 0};
+}
+
+widgets::Kind KindOf(const DialogItem& item) {
+  switch (item.controlClass) {
+    case ControlClass::kButton:
+      switch (item.style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+          return widgets::Kind::kGroupBox;
+        case BS_AUTORADIOBUTTON:
+          return widgets::Kind::kRadioButton;
+        default:
+          return widgets::Kind::kPushButton;
+      }
+    case ControlClass::kEdit:
+      return widgets::Kind::kEdit;
+    case ControlClass::kComboBox:
+      return widgets::Kind::kComboBox;
+    case ControlClass::kProgressBar:
+      return widgets::Kind::kProgressBar;
+    case ControlClass::kStatic:
+      break;
+  }
+  return (item.style & SS_TYPEMASK) == SS_ICON ? widgets::Kind::kIcon : widgets::Kind::kLabel;
+}
+
+widgets::Widget* OwnerWidget(const DialogWindow* owner) {
+  return owner ? owner->Widget() : nullptr;
+}
+
+// The widest text a control shows: a combo box shows any of its items.
+int WidestText(const Control& control) {
+  const widgets::Widget* window = control.Parent()->Widget();
+  if (control.Kind() != widgets::Kind::kComboBox) {
+    return widgets::TextWidth(window, WithoutAccessMarks(control.Text()));
+  }
+  int widest = 0;
+  for (const std::string& item : control.Items()) {
+    widest = std::max(widest, widgets::TextWidth(window, item));
+  }
+  return widest;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(const backend::DialogResources& resources, DialogWindow* owner)
+    : HWND__(widgets::CreateWindow(resources.dialog.caption, FrameOf(resources.dialog),
+                                   OwnerWidget(owner)),
+             static_cast<int>(resources.dialog.id), resources.dialog.style, nullptr) {
+  const DialogTemplate& dialogTemplate = resources.dialog;
+  if (dialogTemplate.style & WS_SYSMENU) {
+    m_windowMenu = std::make_unique<HMENU__>(PreparedTexts(), FrameOf(dialogTemplate).minimiseBox);
+  }
+  if (resources.menu) {
+    BuildMenuBar(*resources.menu);
+  }
+  const DialogUnits units(widgets::DialogFontMetrics(Widget()));
+  const widgets::Rect client = units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy);
+  widgets::SetClientSize(Widget(), {client.width, client.height});
+  BuildControls(resources);
+}
+
+DialogWindow::~DialogWindow() {
+  // The controls go first: their widgets belong to the window.
+  m_controls.clear();
+  widgets::Destroy(Widget());
+}
+
+void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {
+  std::vector<std::vector<widgets::MenuItem>> items;
+  for (const MenuPopup& popup : menu.popups) {
+    auto& entries = items.emplace_back();
+    for (const MenuEntry& entry : popup.entries) {
+      entries.push_back({entry.id, entry.text ? entry.text : ""});
+    }
+  }
+  std::vector<widgets::MenuPopup> popups;
+  for (std::size_t i = 0; i < menu.popups.size(); ++i) {
+    popups.push_back({menu.popups[i].text, items[i]});
+  }
+  const PlatformTexts& texts = PreparedTexts();
+  const widgets::WindowMenuButton button{texts.windowMenuName, texts.windowMenuDescription};
+  widgets::CreateMenuBar(Widget(), popups, m_windowMenu ? &button : nullptr);
+  m_hasMenuBar = true;
+}
+
+void DialogWindow::BuildControls(const backend::DialogResources& resources) {
+  const DialogTemplate& dialogTemplate = resources.dialog;
+  const DialogUnits units(widgets::DialogFontMetrics(Widget()));
+  for (std::size_t i = 0; i < dialogTemplate.items.size(); ++i) {
+    const DialogItem& item = dialogTemplate.items[i];
+    const widgets::Kind kind = KindOf(item);
+    const widgets::Rect place = units.ToPixels(item.x, item.y, item.cx, item.cy);
+    widgets::Widget* widget =
+        kind == widgets::Kind::kIcon
+            ? widgets::CreateIconControl(
+                  Widget(),
+                  i < resources.itemIcons.size() ? resources.itemIcons[i] : backend::Bytes(), place)
+            : widgets::CreateControl(Widget(), kind, item.text ? item.text : "", place);
+    auto& control =
+        m_controls.emplace_back(std::make_unique<Control>(widget, kind, item.id, item.style, this));
+    widgets::SetTakesFocus(widget, control->TakesFocus());
+    widgets::SetDefaultLook(widget, (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
+                                        kind == widgets::Kind::kPushButton);
+    widgets::SetReadOnly(widget, kind == widgets::Kind::kEdit && (item.style & ES_READONLY));
+    widgets::SetEnabled(widget, (item.style & WS_DISABLED) == 0);
+    widgets::SetShown(widget, (item.style & WS_VISIBLE) != 0);
+  }
+  JoinRadioGroups();
+  for (const AccessibleText& text : dialogTemplate.accessibility) {
+    if (Control* control = Child(text.id)) {
+      widgets::SetAccessibleText(control->Widget(), text.name,
+                                 text.description ? text.description : "");
+    }
+  }
+}
+
+// Auto radio buttons between two items that start a group uncheck each other when clicked.
+void DialogWindow::JoinRadioGroups() {
+  std::vector<Control*> group;
+  auto close = [&group] {
+    for (Control* radio : group) {
+      radio->SetRadioGroup(group);
+    }
+    group.clear();
+  };
+  for (const auto& control : m_controls) {
+    if (control->Style() & WS_GROUP) {
+      close();
+    }
+    if (control->IsAutoRadio()) {
+      group.push_back(control.get());
+    }
+  }
+  close();
+}
+
+// The group box around a control, as the template places them.
+std::optional<widgets::Rect> DialogWindow::GroupAround(const Control& control) const {
+  const widgets::Rect place = widgets::Geometry(control.Widget());
+  for (const auto& group : m_controls) {
+    const widgets::Rect frame = widgets::Geometry(group->Widget());
+    if (group->Kind() == widgets::Kind::kGroupBox && Holds(frame, place)) {
+      return frame;
+    }
+  }
+  return std::nullopt;
+}
+
+// Push buttons, combo boxes and labels are made wide enough for their text in every style; a
+// text of one line fits the height that the layout gives it. The template's height of a combo
+// box includes its dropped list: the closed box keeps the height of one line in its frame.
+void DialogWindow::FitControlsToText() {
+  const widgets::FontMetrics metrics = widgets::DialogFontMetrics(Widget());
+  for (const auto& control : m_controls) {
+    const widgets::Kind kind = control->Kind();
+    widgets::Rect place = widgets::Geometry(control->Widget());
+    const widgets::Size frame = widgets::FrameAround(Widget(), kind);
+    if (kind == widgets::Kind::kComboBox) {
+      place.height = metrics.lineHeight + frame.height;
+      widgets::SetGeometry(control->Widget(), place);
+    }
+    if (kind == widgets::Kind::kPushButton || kind == widgets::Kind::kComboBox ||
+        kind == widgets::Kind::kLabel) {
+      place = FitToText(place, WidestText(*control), frame.width, GroupAround(*control));
+    }
+    widgets::SetGeometry(control->Widget(), place);
+  }
+  GrowToHoldControls();
+}
+
+// The window grows, right and down, where a control grew out of it.
+void DialogWindow::GrowToHoldControls() {
+  widgets::Size client = widgets::ClientSize(Widget());
+  const widgets::Size before = client;
+  for (const auto& control : m_controls) {
+    const widgets::Rect place = widgets::Geometry(control->Widget());
+    client.width = std::max(client.width, place.x + place.width);
+    client.height = std::max(client.height, place.y + place.height);
+  }
+  if (client.width != before.width || client.height != before.height) {
+    widgets::SetClientSize(Widget(), client);
+  }
+}
+
+Control* DialogWindow::Child(int id) const {
+  for (const auto& control : m_controls) {
+    if (control->Id() == id) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
+
+Control* DialogWindow::FocusedControl() const {
+  HWND focus = HWND__::Of(widgets::FocusedWidget());
+  return focus && focus->Parent() == this ? static_cast<Control*>(focus) : nullptr;
+}
+
+Control* DialogWindow::DefaultButton() const {
+  for (const auto& control : m_controls) {
+    if (control->IsPushButton() && (control->Style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
+
+LRESULT DialogWindow::Procedure(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (wParam & SC_COMMAND_MASK) {
+        case SC_CLOSE:
+          Send(WM_CLOSE, 0, 0);
+          break;
+        case SC_MINIMIZE:
+          widgets::Minimise(Widget());
+          break;
+        case SC_RESTORE:
+          widgets::Restore(Widget());
+          break;
+        case SC_MOVE:
+          widgets::StartMove(Widget());
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case WM_CLOSE:
+      // A dialog closes by cancelling.
+      Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+      return 0;
+    case WM_PAINT:
+      // The widget set has drawn the background; the controls draw themselves.
+      return 0;
+    case WM_ICONERASEBKGND:
+      widgets::FillBackground(reinterpret_cast<HDC>(wParam));
+      return TRUE;
+    case WM_SETICON:
+      widgets::SetWindowIcon(Widget(), reinterpret_cast<HICON>(lParam));
+      return 0;
+    default:
+      return HWND__::Procedure(message, wParam, lParam);
+  }
+}
+
+void DialogWindow::Destroy() {
+  EndModal(-1);
+}
+
+void DialogWindow::FocusFirstTabStop() {
+  if (Control* first = NextTabStop(m_controls, nullptr, true)) {
+    widgets::Focus(first->Widget());
+  }
+}
+
+void DialogWindow::MoveFocus(bool forward) {
+  Control* next = NextTabStop(m_controls, FocusedControl(), forward);
+  if (!next) {
+    return;
+  }
+  widgets::Focus(next->Widget());
+  // An edit box reached by the keyboard has its whole text selected, ready to be typed over.
+  if (next->Kind() == widgets::Kind::kEdit) {
+    widgets::Select(next->Widget(), {0, static_cast<int>(next->Text().size())});
+  }
+}
+
+INT_PTR DialogWindow::RunModal() {
+  if (m_ended) {
+    return m_result;
+  }
+  FitControlsToText();
+  widgets::ShowModal(Widget());
+  if (!RunUntil([this] { return m_ended; })) {
+    EndModal(-1);
+  }
+  return m_result;
+}
+
+void DialogWindow::EndModal(INT_PTR result) {
+  if (m_ended) {
+    return;
+  }
+  m_ended = true;
+  m_result = result;
+  if (m_windowMenuOpen) {
+    widgets::CloseMenus(Widget());
+  }
+  widgets::Hide(Widget());
+}
+
+void DialogWindow::OpenWindowMenuSoon() {
+  if (m_windowMenu && !m_windowMenuOpen) {
+    RunSoon([](DialogWindow& dialog) { dialog.RunWindowMenu(); });
+  }
+}
+
+// The step runs only if this dialog is still there by then.
+void DialogWindow::RunSoon(void (*step)(DialogWindow&)) {
+  widgets::RunSoon([widget = Widget(), self = this, step] {
+    if (HWND__::Of(widget) == self) {
+      step(*self);
+    }
+  });
+}
+
+void DialogWindow::RunWindowMenu() {
+  if (m_windowMenuOpen || m_ended) {
+    return;
+  }
+  const std::vector<widgets::MenuItem> entries =
+      m_windowMenu->Entries(widgets::IsMinimised(Widget()));
+  m_windowMenuOpen = true;
+  m_windowMenuChoice.reset();
+  widgets::ShowMenu(Widget(), entries);
+  // A dialog that ends closes its menu; its choice is not sent.
+  RunUntil([this] { return !m_windowMenuOpen || m_ended; });
+  m_windowMenuOpen = false;
+  if (m_windowMenuChoice && !m_ended) {
+    Send(WM_SYSCOMMAND, *m_windowMenuChoice, 0);
+  }
+}
+
+void DialogWindow::MenuChosen(unsigned id) {
+  if (m_windowMenuOpen) {
+    m_windowMenuChoice = id;
+    return;
+  }
+  Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0);
+}
+
+void DialogWindow::MenuClosed() {
+  m_windowMenuOpen = false;
+}
+
+bool DialogWindow::MenuKey(int popup, const widgets::KeyPress& key) {
+  if (key.key == widgets::Key::kLeft && popup == 0 && m_windowMenu) {
+    widgets::CloseMenus(Widget());
+    OpenWindowMenuSoon();
+    return true;
+  }
+  if (key.key == widgets::Key::kRight && popup < 0 && m_hasMenuBar) {
+    widgets::CloseMenus(Widget());
+    RunSoon([](DialogWindow& dialog) { widgets::OpenMenuBarPopup(dialog.Widget(), 0); });
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,236 @@
+#pragma once
+// What a toolkit gives the portable dialog manager: widgets that draw themselves and report what
+// the user did to them, in the toolkit's own terms. A widget set knows nothing of dialogs,
+// messages, tab stops or default buttons: those are the dialog manager's. One widget set is
+// linked into a program: Qt's, or the null one of the unit tests.
+//
+// A widget set owns its widgets and hands out plain pointers; a widget lives until Destroy is
+// called on it or on the window that holds it, and a widget set reports nothing about a widget
+// after that. Calls come from one thread, the one that runs WaitForEvents, and the widget set
+// reports from inside WaitForEvents only: it runs no event loop of its own.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+struct HICON__;
+struct HDC__;
+
+namespace widgets {
+
+struct Widget;
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+enum class Kind {
+  kPushButton,
+  kRadioButton,
+  kGroupBox,
+  kLabel,
+  kIcon,
+  kEdit,
+  kComboBox,
+  kProgressBar,
+};
+
+// What a top-level window offers in its frame.
+struct WindowFrame {
+  bool closeBox = false;
+  bool minimiseBox = false;
+};
+
+// The keys the dialog manager acts on; every other key is the focused widget's alone.
+enum class Key { kOther, kTab, kEnter, kEscape, kSpace, kLeft, kRight, kF1, kF4, kF10, kLetter };
+
+struct KeyPress {
+  Key key = Key::kOther;
+  char letter = 0;  // the upper-case letter or digit of a kLetter key
+  bool shift = false;
+  bool control = false;
+  bool alt = false;
+};
+
+// A menu's entry: a command with its text (an access key marked with &, a shortcut after a tab),
+// or a separator when text is empty.
+struct MenuItem {
+  unsigned id = 0;
+  std::string text;
+  bool enabled = true;
+};
+
+struct MenuPopup {
+  std::string text;
+  std::span<const MenuItem> items;
+};
+
+// The button at the left end of a menu bar that opens the window menu, as screen readers name it.
+struct WindowMenuButton {
+  std::string name;
+  std::string description;
+};
+
+enum class BoxIcon { kNone, kError, kExclamation };
+
+// What the user did, as the widget set reports it. The window is the top-level widget the event
+// happened in.
+class Sink {
+ public:
+  // A push button or radio button was clicked, by the pointer or by the toolkit's own keys.
+  virtual void Clicked(Widget* control) = 0;
+  // The user changed the text of an edit box or of a combo box's field.
+  virtual void TextEdited(Widget* control) = 0;
+  // The user chose an item from a combo box's list.
+  virtual void ItemChosen(Widget* control, int index) = 0;
+  // A key pressed in a window, before its focused widget sees it: true when the dialog manager
+  // took it and the widget must not.
+  virtual bool KeyPressed(Widget* window, const KeyPress& key) = 0;
+  // A key pressed in an open menu of a window: popup is the number of the menu bar's popup, or
+  // -1 for the menu that ShowMenu showed. True when taken.
+  virtual bool MenuKeyPressed(Widget* window, int popup, const KeyPress& key) = 0;
+  // The user chose a command of the window's menu bar or of the menu Menu showed.
+  virtual void MenuChosen(Widget* window, unsigned id) = 0;
+  // A menu shown by Menu closed, chosen or not.
+  virtual void MenuClosed(Widget* window) = 0;
+  // The menu bar's window-menu button was pressed.
+  virtual void WindowMenuAsked(Widget* window) = 0;
+  // The window's close box, or the window manager, asks the window to close.
+  virtual void CloseAsked(Widget* window) = 0;
+  // A message box was answered or closed.
+  virtual void MessageBoxClosed(Widget* box) = 0;
+  // The window must be drawn now; the painting lasts for the call.
+  virtual void PaintAsked(Widget* window) = 0;
+  // The moment given to WakeAt has come.
+  virtual void WakeUp() = 0;
+
+ protected:
+  ~Sink() = default;
+};
+
+// The application.
+void Connect(Sink& sink);
+void Start(int& argc, char** argv);
+void Finish();
+void Prepare();
+// Waits until something happens and reports it; false when nothing ever can (the null set).
+bool WaitForEvents();
+// Runs step from WaitForEvents once the events waiting now are reported.
+void RunSoon(std::function<void()> step);
+// Calls WakeUp at that moment of the steady clock, replacing any earlier request.
+void WakeAt(std::optional<std::int64_t> nanoseconds);
+
+// Top-level windows: a dialog's frame, placed by the widget set when shown; owner may be nullptr.
+Widget* CreateWindow(const std::string& title, WindowFrame frame, Widget* owner);
+// The area of a window where its controls go, client pixels from the top-left of that area.
+void SetClientSize(Widget* window, Size size);
+Size ClientSize(const Widget* window);
+// Shows a window above the rest, centred on its owner or its screen, taking the keyboard; while
+// it is shown modal, the other windows take no input.
+void ShowModal(Widget* window);
+// Hides a window and gives the keyboard back to its owner.
+void Hide(Widget* window);
+void Minimise(Widget* window);
+void Restore(Widget* window);
+bool IsMinimised(const Widget* window);
+// Hands the window to the window manager to be moved with the pointer or the keys.
+void StartMove(Widget* window);
+void SetWindowIcon(Widget* window, HICON__* icon);
+
+// The average width of the Latin letters and the height of a line in the window's dialog font.
+struct FontMetrics {
+  int averageLetterWidth = 0;
+  int lineHeight = 0;
+};
+FontMetrics DialogFontMetrics(const Widget* window);
+// The width a single line of text takes in the window's dialog font.
+int TextWidth(const Widget* window, const std::string& text);
+// What a control of that kind adds around its text in the style it is drawn in: its frame,
+// padding and, for a combo box, the arrow.
+Size FrameAround(const Widget* window, Kind kind);
+
+// Controls of a window, placed in client pixels. An icon control shows the icon of the ICO bytes.
+Widget* CreateControl(Widget* window, Kind kind, const std::string& text, Rect place);
+Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rect place);
+// Removes a widget from the screen for good: a window with every control in it.
+void Destroy(Widget* widget);
+
+std::string Text(const Widget* widget);
+void SetText(Widget* widget, const std::string& text);
+void SetChecked(Widget* button, bool checked);
+bool IsChecked(const Widget* button);
+// A push button drawn as the one Enter presses.
+void SetDefaultLook(Widget* button, bool isDefault);
+void SetEnabled(Widget* widget, bool enabled);
+bool IsEnabled(const Widget* widget);
+void SetShown(Widget* widget, bool shown);
+bool IsShown(const Widget* widget);
+void SetGeometry(Widget* widget, Rect place);
+Rect Geometry(const Widget* widget);
+// Whether a control takes the focus by the pointer at all; none takes it by Tab on its own.
+void SetTakesFocus(Widget* control, bool takesFocus);
+void Focus(Widget* control);
+// The widget of the program that has the keyboard focus: a control, a control's inner widgets
+// counting as the control, or a window that holds the focus itself; nullptr for none.
+Widget* FocusedWidget();
+// The screen reader's name and description of a control; description may be empty.
+void SetAccessibleText(Widget* control, const std::string& name, const std::string& description);
+
+// Edit boxes and combo box fields.
+void SetReadOnly(Widget* edit, bool readOnly);
+// Start and end of the selection in UTF-16 units; both at the caret when nothing is selected.
+struct Selection {
+  int start = 0;
+  int end = 0;
+};
+Selection SelectionOf(const Widget* edit);
+void Select(Widget* edit, Selection selection);
+
+// Combo boxes: the list's items and the one the box shows (-1 for none).
+void AddItem(Widget* combo, const std::string& text);
+void SetCurrentItem(Widget* combo, int index);
+
+// Progress bars: the meter's position within its range, already clamped into it.
+void SetMeter(Widget* bar, int position, int minimum, int maximum);
+
+// Menus. A window's menu bar, with the window-menu button at its left end when given; a popup
+// menu of a window at its window-menu button, or its top-left corner, until MenuClosed.
+void CreateMenuBar(Widget* window, std::span<const MenuPopup> popups,
+                   const WindowMenuButton* windowMenu);
+void OpenMenuBarPopup(Widget* window, int popup);
+void CloseMenus(Widget* window);
+void ShowMenu(Widget* window, std::span<const MenuItem> items);
+
+// A message box with an OK button over owner (or nothing), shown at once; reported by
+// MessageBoxClosed and destroyed by Destroy.
+Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& caption,
+                         BoxIcon icon);
+
+// The help: a window beside owner that does not take the keyboard, with the text and a close
+// button. One at a time: asking again brings it back.
+struct HelpContent {
+  std::string title;
+  std::string text;
+  std::string closeButton;
+};
+void ShowHelpWindow(Widget* owner, const HelpContent& content);
+
+// Icons and painting.
+HICON__* CreateIcon(std::span<const std::uint8_t> ico);
+int IconSize();
+HDC__* BeginPaint(Widget* window);
+void EndPaint(HDC__* painting);
+void FillBackground(HDC__* painting);
+bool DrawIcon(HDC__* painting, int x, int y, HICON__* icon);
+
+}  // namespace widgets

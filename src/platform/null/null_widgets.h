@@ -1,0 +1,50 @@
+#pragma once
+// The null widget set: widgets that hold what they are given and draw nothing, for the unit
+// tests of the dialog manager and the framework. Nothing happens by itself: a test posts what the
+// user does, and WaitForEvents runs the posted steps in turn, answering false once none is left.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_manager/widgets.h"
+
+struct widgets::Widget {
+  Kind kind = Kind::kLabel;
+  Widget* parent = nullptr;  // the window of a control; the owner of a window
+  bool isWindow = false;
+  std::string text;
+  bool checked = false;
+  bool isDefault = false;
+  bool enabled = true;
+  bool shown = true;
+  bool takesFocus = false;
+  bool readOnly = false;
+  bool minimised = false;
+  Rect place;
+  Size client;
+  Selection selection;
+  std::vector<std::string> items;
+  int currentItem = -1;
+  int meter = 0;
+  std::vector<std::unique_ptr<Widget>> children;
+};
+
+namespace null_widgets {
+
+// The sink the dialog manager connected, through which a test reports what the user did.
+widgets::Sink& Events();
+// Runs step from WaitForEvents, after the steps posted before it.
+void Post(std::function<void()> step);
+// The entries of the menu shown last, and whether it is open still.
+const std::vector<widgets::MenuItem>& ShownMenu();
+bool MenuIsOpen();
+// The message box open now; nullptr for none.
+const widgets::Widget* OpenMessageBox();
+
+// The metrics the null set measures in: every character is this wide, a line this tall.
+inline constexpr int kCharacterWidth = 6;
+inline constexpr int kLineHeight = 16;
+
+}  // namespace null_widgets

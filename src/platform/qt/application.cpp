@@ -1,0 +1,99 @@
+// The application of the widget set on Qt: its start and end, the wait for the next events, and
+// the alarm that the event loop watches.
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QThreadPool>
+#include <memory>
+
+#include "platform/linux/precise_alarm.h"
+#include "platform/qt/legible_palette.h"
+#include "platform/qt/qt_widget.h"
+#include "platform/qt/realtime_request.h"
+
+namespace {
+
+widgets::Sink* g_sink = nullptr;
+
+// The monotonic alarm, watched by the event loop; made on the first request to wake.
+class Waker {
+ public:
+  Waker() : m_notifier(m_alarm.FileDescriptor(), QSocketNotifier::Read) {
+    QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] {
+      m_alarm.Ring();
+      if (g_sink) {
+        g_sink->WakeUp();
+      }
+    });
+  }
+
+  void Set(std::optional<std::chrono::nanoseconds> moment) { m_alarm.Set(moment); }
+
+ private:
+  PreciseAlarm m_alarm;
+  QSocketNotifier m_notifier;
+};
+
+std::unique_ptr<Waker> g_waker;
+std::unique_ptr<QApplication> g_application;
+
+}  // namespace
+
+widgets::Sink* ConnectedSink() {
+  return g_sink;
+}
+
+namespace widgets {
+
+void Connect(Sink& sink) {
+  g_sink = &sink;
+}
+
+void Start(int& argc, char** argv) {
+  // On X11, Qt hands each repaint to the server through shared memory and waits for the server's
+  // completion event, which wakes the program twice more for every lamp that changes. The window
+  // is small enough to be sent over the socket as it is painted. A user's own choice stands.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+    qputenv("QT_XCB_NO_MITSHM", "1");
+  }
+  if (!QApplication::instance()) {
+    g_application = std::make_unique<QApplication>(argc, argv);
+  }
+  // Qt's raster engine splits large fills and strokes (the first frame, the big buttons) over the
+  // global thread pool. Its threads would wake 30 s after that work to end themselves; kept, they
+  // sleep until the next such frame and never wake the program in between.
+  QThreadPool::globalInstance()->setExpiryTimeout(-1);
+  // The thread that runs the event loop reads the alarm and lights the lamps. It asks now, so
+  // the first press does not wait for the system bus.
+  AskForRealtimeLamps();
+}
+
+void Finish() {
+  g_waker.reset();
+  g_application.reset();
+}
+
+void Prepare() {
+  // The look is the user's (-style, QT_STYLE_OVERRIDE) or the desktop's theme's; where neither
+  // names one, Qt itself falls back to Fusion. Only a highlight too faint to show the meter and
+  // the focus is made plainer.
+  QApplication::setPalette(WithLegibleHighlight(QApplication::palette()));
+}
+
+bool WaitForEvents() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return true;
+}
+
+void RunSoon(std::function<void()> step) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(step), Qt::QueuedConnection);
+}
+
+void WakeAt(std::optional<std::int64_t> nanoseconds) {
+  if (!g_waker) {
+    g_waker = std::make_unique<Waker>();
+  }
+  g_waker->Set(nanoseconds ? std::optional(std::chrono::nanoseconds(*nanoseconds)) : std::nullopt);
+}
+
+}  // namespace widgets

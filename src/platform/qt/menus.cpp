@@ -1,0 +1,165 @@
+// Menus of the widget set on Qt: a window's menu bar with the window menu's button at its left
+// end, and the popup menu the dialog manager shows there. Keys in an open menu reach the dialog
+// manager before the menu sees them.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/qt/key_press.h"
+#include "platform/qt/qt_widget.h"
+#include "platform/qt/window_widget.h"
+
+namespace {
+
+// The property that gives a menu's popup number; -1 for the popup that ShowMenu showed.
+constexpr char kPopupProperty[] = "kadenzoPopup";
+
+WindowWidget* WindowOf(const widgets::Widget* window) {
+  return dynamic_cast<WindowWidget*>(QtWidget(window));
+}
+
+// Passes a menu's keys to the dialog manager first.
+class MenuKeys final : public QObject {
+ public:
+  MenuKeys(widgets::Widget* window, QObject* parent) : QObject(parent), m_window(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    widgets::Sink* sink = ConnectedSink();
+    if (event->type() != QEvent::KeyPress || !sink) {
+      return false;
+    }
+    const int popup = watched->property(kPopupProperty).toInt();
+    return sink->MenuKeyPressed(m_window, popup, KeyPressOf(*static_cast<QKeyEvent*>(event)));
+  }
+
+ private:
+  widgets::Widget* m_window;
+};
+
+void AddItems(QMenu* menu, std::span<const widgets::MenuItem> items) {
+  for (const widgets::MenuItem& item : items) {
+    if (item.text.empty()) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    action->setData(item.id);
+    action->setEnabled(item.enabled);
+  }
+}
+
+void ReportChoices(QMenu* menu, widgets::Widget* window) {
+  QObject::connect(menu, &QMenu::triggered, menu, [window](QAction* action) {
+    if (widgets::Sink* sink = ConnectedSink()) {
+      sink->MenuChosen(window, action->data().toUInt());
+    }
+  });
+}
+
+QToolButton* CreateWindowMenuButton(const widgets::WindowMenuButton& texts, QWidget* window,
+                                    widgets::Widget* record) {
+  auto* button = new QToolButton(window);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAccessibleName(QString::fromStdString(texts.name));
+  button->setAccessibleDescription(QString::fromStdString(texts.description));
+  // Until the program gives the window its icon, the platform's own menu symbol stands there.
+  button->setIcon(window->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+  QObject::connect(button, &QToolButton::clicked, button, [record] {
+    if (widgets::Sink* sink = ConnectedSink()) {
+      sink->WindowMenuAsked(record);
+    }
+  });
+  return button;
+}
+
+QPointer<QMenu>& ShownMenu() {
+  static QPointer<QMenu> menu;
+  return menu;
+}
+
+}  // namespace
+
+namespace widgets {
+
+void CreateMenuBar(Widget* window, std::span<const MenuPopup> popups,
+                   const WindowMenuButton* windowMenu) {
+  WindowWidget* widget = WindowOf(window);
+  if (!widget) {
+    return;
+  }
+  auto* bar = new QMenuBar(widget);
+  auto* keys = new MenuKeys(window, bar);
+  for (std::size_t i = 0; i < popups.size(); ++i) {
+    QMenu* menu = bar->addMenu(QString::fromStdString(popups[i].text));
+    menu->setProperty(kPopupProperty, static_cast<int>(i));
+    menu->installEventFilter(keys);
+    AddItems(menu, popups[i].items);
+    ReportChoices(menu, window);
+  }
+  widget->SetMenuBar(bar,
+                     windowMenu ? CreateWindowMenuButton(*windowMenu, widget, window) : nullptr);
+}
+
+void OpenMenuBarPopup(Widget* window, int popup) {
+  const WindowWidget* widget = WindowOf(window);
+  QMenuBar* bar = widget ? widget->MenuBar() : nullptr;
+  const QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
+  if (popup >= 0 && popup < actions.size()) {
+    bar->setActiveAction(actions[popup]);
+  }
+}
+
+void CloseMenus(Widget* window) {
+  const WindowWidget* widget = WindowOf(window);
+  if (QMenuBar* bar = widget ? widget->MenuBar() : nullptr) {
+    for (QAction* action : bar->actions()) {
+      if (action->menu()) {
+        action->menu()->hide();
+      }
+    }
+  }
+  if (ShownMenu()) {
+    ShownMenu()->hide();
+  }
+}
+
+// At the window menu's button, or at the window's top-left corner when it has none. The menu is
+// made anew each time, with the entries as they stand.
+void ShowMenu(Widget* window, std::span<const MenuItem> items) {
+  WindowWidget* widget = WindowOf(window);
+  if (!widget) {
+    return;
+  }
+  auto* menu = new QMenu(widget);
+  menu->setProperty(kPopupProperty, -1);
+  menu->installEventFilter(new MenuKeys(window, menu));
+  AddItems(menu, items);
+  ReportChoices(menu, window);
+  // Reported once the menu's own handling of the choice has returned: an entry chosen through
+  // the accessibility interface answers at once, instead of when a box the command opens closes.
+  QObject::connect(
+      menu, &QMenu::aboutToHide, qApp,
+      [owner = QPointer<QWidget>(widget), shown = QPointer<QMenu>(menu)] {
+        if (shown) {
+          shown->deleteLater();
+        }
+        widgets::Widget* window = RecordHolding(owner);
+        if (widgets::Sink* sink = ConnectedSink(); sink && window) {
+          sink->MenuClosed(window);
+        }
+      },
+      Qt::QueuedConnection);
+  ShownMenu() = menu;
+  const QToolButton* button = widget->WindowMenuButton();
+  menu->popup(button ? button->mapToGlobal(QPoint(0, button->height()))
+                     : widget->mapToGlobal(QPoint(0, 0)));
+}
+
+}  // namespace widgets

@@ -1,0 +1,46 @@
+// The message box of the widget set on Qt: Qt's own, shown at once and modal over every window.
+
+#include <QMessageBox>
+
+#include "platform/qt/qt_widget.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(widgets::BoxIcon icon) {
+  switch (icon) {
+    case widgets::BoxIcon::kError:
+      return QMessageBox::Critical;
+    case widgets::BoxIcon::kExclamation:
+      return QMessageBox::Warning;
+    case widgets::BoxIcon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+namespace widgets {
+
+Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& caption,
+                         BoxIcon icon) {
+  auto* box = new QMessageBox(IconOf(icon), QString::fromStdString(caption),
+                              QString::fromStdString(text), QMessageBox::Ok, QtWidget(owner));
+  auto* record = new Widget(box, Kind::kLabel);
+  QObject::connect(box, &QDialog::finished, box, [box, record] {
+    // The owner gets the keyboard back, or its keys would be dead.
+    if (QWidget* window = box->parentWidget()) {
+      window->activateWindow();
+    }
+    if (Sink* sink = ConnectedSink()) {
+      sink->MessageBoxClosed(record);
+    }
+  });
+  box->setWindowModality(Qt::ApplicationModal);
+  box->show();
+  // Without a window manager nothing activates a window, so the box asks for it itself.
+  box->activateWindow();
+  return record;
+}
+
+}  // namespace widgets

@@ -1,0 +1,23 @@
+#pragma once
+// What a widgets::Widget is on Qt: the Qt widget that draws it, found again from any of its inner
+// widgets. The record lives as long as the Qt widget: it is deleted with it.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/dialog_manager/widgets.h"
+
+struct widgets::Widget {
+  Widget(QWidget* widget, Kind kind);
+
+  QPointer<QWidget> widget;
+  Kind kind;
+};
+
+// The record of a widget that Create made, or of the widget that holds this one; nullptr for
+// none.
+widgets::Widget* RecordHolding(const QWidget* widget);
+// The record's Qt widget, or nullptr.
+QWidget* QtWidget(const widgets::Widget* record);
+// The sink that Connect gave; nullptr before.
+widgets::Sink* ConnectedSink();

@@ -1,0 +1,82 @@
+#include "platform/qt/window_widget.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_widget.h"
+
+namespace {
+
+Qt::WindowFlags FlagsOf(widgets::WindowFrame frame) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (frame.closeBox) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  if (frame.minimiseBox) {
+    flags |= Qt::WindowMinimizeButtonHint;
+  }
+  return flags;
+}
+
+void Report(QWidget* window, void (widgets::Sink::*report)(widgets::Widget*)) {
+  widgets::Sink* sink = ConnectedSink();
+  widgets::Widget* record = RecordHolding(window);
+  if (sink && record) {
+    (sink->*report)(record);
+  }
+}
+
+}  // namespace
+
+WindowWidget::WindowWidget(const QString& title, widgets::WindowFrame frame, QWidget* owner)
+    : QDialog(owner), m_client(new QWidget(this)) {
+  setWindowFlags(FlagsOf(frame));
+  setWindowTitle(title);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(m_client);
+}
+
+// The window menu's button and the menu bar side by side in one strip. As the bar's corner
+// widget the button would be out of screen readers' reach: they see only the bar's entries.
+void WindowWidget::SetMenuBar(QMenuBar* bar, QToolButton* windowMenuButton) {
+  m_menuBar = bar;
+  m_windowMenuButton = windowMenuButton;
+  if (!windowMenuButton) {
+    layout()->setMenuBar(bar);
+    return;
+  }
+  auto* strip = new QWidget(this);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  windowMenuButton->setParent(strip);
+  row->addWidget(windowMenuButton);
+  bar->setParent(strip);
+  row->addWidget(bar, 1);
+  layout()->setMenuBar(strip);
+}
+
+void WindowWidget::reject() {
+  Report(this, &widgets::Sink::CloseAsked);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  // The window closes only if the close command's handling ends the dialog.
+  event->ignore();
+  Report(this, &widgets::Sink::CloseAsked);
+}
+
+// The window paints through its routing, which may draw the minimised window's icon itself.
+void WindowWidget::paintEvent(QPaintEvent* /*event*/) {
+  Report(this, &widgets::Sink::PaintAsked);
+}
+
+bool WindowWidget::focusNextPrevChild(bool /*next*/) {
+  return false;
+}
