@@ -142,6 +142,8 @@ void ShowMenu(Widget* window, std::span<const MenuItem> items) {
   menu->installEventFilter(new MenuKeys(window, menu));
   AddItems(menu, items);
   ReportChoices(menu, window);
+  // An entry chosen through the accessibility interface leaves the menu open; a choice ends it.
+  QObject::connect(menu, &QMenu::triggered, menu, &QMenu::hide);
   // Reported once the menu's own handling of the choice has returned: an entry chosen through
   // the accessibility interface answers at once, instead of when a box the command opens closes.
   QObject::connect(

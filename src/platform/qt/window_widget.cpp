@@ -49,6 +49,8 @@ void WindowWidget::SetMenuBar(QMenuBar* bar, QToolButton* windowMenuButton) {
   m_windowMenuButton = windowMenuButton;
   if (!windowMenuButton) {
     layout()->setMenuBar(bar);
+    // Screen readers meet the children in their order: the menu bar comes first, as it shows.
+    bar->lower();
     return;
   }
   auto* strip = new QWidget(this);
@@ -60,6 +62,7 @@ void WindowWidget::SetMenuBar(QMenuBar* bar, QToolButton* windowMenuButton) {
   bar->setParent(strip);
   row->addWidget(bar, 1);
   layout()->setMenuBar(strip);
+  strip->lower();
 }
 
 void WindowWidget::reject() {
