@@ -9,6 +9,8 @@ using widgets::Widget;
 
 widgets::Sink* g_sink = nullptr;
 std::deque<std::function<void()>> g_posted;
+// What the dialog manager asked to run soon comes before what the user does next.
+std::deque<std::function<void()>> g_soon;
 std::vector<std::unique_ptr<Widget>> g_windows;
 Widget* g_focus = nullptr;
 Widget* g_messageBox = nullptr;
@@ -72,17 +74,18 @@ void Finish() {}
 void Prepare() {}
 
 bool WaitForEvents() {
-  if (g_posted.empty()) {
+  std::deque<std::function<void()>>& queue = g_soon.empty() ? g_posted : g_soon;
+  if (queue.empty()) {
     return false;
   }
-  const std::function<void()> step = std::move(g_posted.front());
-  g_posted.pop_front();
+  const std::function<void()> step = std::move(queue.front());
+  queue.pop_front();
   step();
   return true;
 }
 
 void RunSoon(std::function<void()> step) {
-  null_widgets::Post(std::move(step));
+  g_soon.push_back(std::move(step));
 }
 
 void WakeAt(std::optional<std::int64_t> /*nanoseconds*/) {}

@@ -1,7 +1,8 @@
 #pragma once
 // The null widget set: widgets that hold what they are given and draw nothing, for the unit
 // tests of the dialog manager and the framework. Nothing happens by itself: a test posts what the
-// user does, and WaitForEvents runs the posted steps in turn, answering false once none is left.
+// user does, and WaitForEvents runs the posted steps in turn, after what the dialog manager asked
+// to run soon, answering false once none is left.
 
 #include <functional>
 #include <memory>

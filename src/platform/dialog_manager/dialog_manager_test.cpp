@@ -1,0 +1,355 @@
+// The dialog manager on the null widget set: a real dialog of the framework, run modally, with
+// what the user does posted as the widget set's reports.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "platform/core/messages.h"
+#include "platform/core/resource_module.h"
+#include "platform/core/styles.h"
+#include "platform/dialog_manager/window.h"
+#include "platform/framework/dialog.h"
+#include "platform/framework/wnd.h"
+#include "platform/null/null_widgets.h"
+
+namespace {
+
+using enum ControlClass;
+using widgets::Key;
+
+constexpr UINT kDialogId = 500;
+constexpr UINT kMenuId = 600;
+constexpr WORD kMenuCommand = 700;
+
+enum : int {
+  kLabelId = 10,
+  kEditId,
+  kPushId,
+  kHiddenId,
+  kRadio1Id,
+  kRadio2Id,
+  kDisabledId,
+  kDefaultId,
+  kComboId,
+  kMeterId,
+};
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DialogItem kItems[] = {
+    {kLabelId, kStatic, "&Name", 0, 0, 30, 8, kChild | SS_LEFT},
+    {kEditId, kEdit, "", 40, 0, 40, 12, kChild | WS_TABSTOP | WS_BORDER},
+    {kPushId, kButton, "&Push", 0, 20, 40, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+    {kHiddenId, kButton, "Hidden", 50, 20, 40, 14, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON},
+    {kRadio1Id, kButton, "", 0, 40, 10, 8, kChild | WS_GROUP | BS_AUTORADIOBUTTON},
+    {kRadio2Id, kButton, "", 20, 40, 10, 8, kChild | BS_AUTORADIOBUTTON},
+    {kDisabledId, kButton, "Off", 0, 60, 40, 14, kChild | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON},
+    {kDefaultId, kButton, "Go", 50, 60, 40, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {kComboId, kComboBox, "", 0, 80, 40, 60, kChild | WS_TABSTOP | CBS_DROPDOWN},
+    {kMeterId, kProgressBar, "", 0, 100, 80, 10, kChild | WS_BORDER},
+};
+
+constexpr MenuEntry kEntries[] = {{kMenuCommand, "&Command"}};
+constexpr MenuPopup kPopups[] = {{"&File", kEntries}};
+constexpr MenuTemplate kMenus[] = {{kMenuId, kPopups}};
+
+constexpr DialogTemplate kDialogs[] = {{
+    kDialogId,
+    "Test",
+    100,
+    120,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+    0,
+    kMenuId,
+    kItems,
+}};
+
+constexpr PlatformTexts kTexts = {.restore = "Restore",
+                                  .move = "Move",
+                                  .minimise = "Minimise",
+                                  .close = "Close\tAlt+F4",
+                                  .windowMenuName = "Window menu",
+                                  .windowMenuDescription = "",
+                                  .closeHelp = "Close"};
+
+// A dialog that notes the buttons clicked and the commands it gets.
+class NotingDialog : public CDialog {
+ public:
+  NotingDialog() : CDialog(kDialogId) {}
+
+  BOOL RouteMessage(Message& message) override {
+    if (message.message == WM_COMMAND && message.lParam != 0 &&
+        HIWORD(message.wParam) == BN_CLICKED) {
+      clicked.push_back(LOWORD(message.wParam));
+      return TRUE;
+    }
+    if (message.message == WM_COMMAND && message.lParam == 0) {
+      commands.push_back(LOWORD(message.wParam));
+    }
+    return CDialog::RouteMessage(message);
+  }
+
+  widgets::Widget* Window() const { return m_hWnd->Widget(); }
+  widgets::Widget* Control(int id) const { return GetDlgItem(id)->Widget(); }
+
+  std::vector<int> clicked;
+  std::vector<int> commands;
+};
+
+widgets::KeyPress Plain(Key key) {
+  return {key};
+}
+
+widgets::KeyPress Shifted(Key key) {
+  return {.key = key, .shift = true};
+}
+
+widgets::KeyPress Alt(Key key, char letter = 0) {
+  return {.key = key, .letter = letter, .alt = true};
+}
+
+class DialogManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const ResourceModule module = {.dialogs = kDialogs, .menus = kMenus};
+    AfxSetResourceModule(module);
+    backend::Prepare(kTexts);
+  }
+
+  // Runs the dialog with the steps posted in turn; once they are done, the dialog ends with -1
+  // unless a step ended it.
+  INT_PTR Run(std::vector<std::function<void()>> steps) {
+    for (auto& step : steps) {
+      null_widgets::Post(std::move(step));
+    }
+    return dialog.DoModal();
+  }
+
+  bool Press(const widgets::KeyPress& key) {
+    return null_widgets::Events().KeyPressed(dialog.Window(), key);
+  }
+
+  int Focused() const { return GetDlgCtrlID(GetFocus()); }
+
+  NotingDialog dialog;
+};
+
+TEST_F(DialogManagerTest, TabWalksTheShownEnabledTabStopsInTemplateOrder) {
+  std::vector<int> forward;
+  std::vector<int> backward;
+  Run({[&] {
+    forward.push_back(Focused());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(Press(Plain(Key::kTab)));
+      forward.push_back(Focused());
+    }
+    for (int i = 0; i < 4; ++i) {
+      Press(Shifted(Key::kTab));
+      backward.push_back(Focused());
+    }
+  }});
+  EXPECT_EQ(forward, (std::vector<int>{kEditId, kPushId, kDefaultId, kComboId, kEditId}));
+  EXPECT_EQ(backward, (std::vector<int>{kComboId, kDefaultId, kPushId, kEditId}));
+}
+
+TEST_F(DialogManagerTest, TabFromAClickedRadioButtonGoesOnFromItsPlace) {
+  int afterRadio = 0;
+  Run({[&] {
+    widgets::Focus(dialog.Control(kRadio2Id));
+    null_widgets::Events().Clicked(dialog.Control(kRadio2Id));
+    Press(Plain(Key::kTab));
+    afterRadio = Focused();
+  }});
+  EXPECT_EQ(afterRadio, kDefaultId);
+}
+
+TEST_F(DialogManagerTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
+  Run({[&] {
+    widgets::Focus(dialog.Control(kPushId));
+    Press(Plain(Key::kEnter));
+    widgets::Focus(dialog.Control(kEditId));
+    Press(Plain(Key::kEnter));
+    // A disabled default button is not pressed, and nothing else is in its place.
+    widgets::SetEnabled(dialog.Control(kDefaultId), false);
+    Press(Plain(Key::kEnter));
+  }});
+  EXPECT_EQ(dialog.clicked, (std::vector<int>{kPushId, kDefaultId}));
+}
+
+TEST_F(DialogManagerTest, EscapeAndTheCloseBoxCancel) {
+  const std::pair<const char*, std::function<void(NotingDialog&)>> ways[] = {
+      {"Escape",
+       [](NotingDialog& d) { null_widgets::Events().KeyPressed(d.Window(), {Key::kEscape}); }},
+      {"the close box", [](NotingDialog& d) { null_widgets::Events().CloseAsked(d.Window()); }},
+      {"Alt+F4",
+       [](NotingDialog& d) { null_widgets::Events().KeyPressed(d.Window(), Alt(Key::kF4)); }},
+  };
+  for (const auto& [name, way] : ways) {
+    SCOPED_TRACE(name);
+    NotingDialog closing;
+    null_widgets::Post([&closing, &way] { way(closing); });
+    EXPECT_EQ(closing.DoModal(), IDCANCEL);
+  }
+}
+
+TEST_F(DialogManagerTest, AnAccessKeyPressesItsButtonAndALabelsGoesToTheNextTabStop) {
+  int afterLabel = 0;
+  Run({[&] {
+    EXPECT_TRUE(Press(Alt(Key::kLetter, 'P')));
+    widgets::Focus(dialog.Control(kDefaultId));
+    EXPECT_TRUE(Press(Alt(Key::kLetter, 'N')));
+    afterLabel = Focused();
+    // No control has Q: the menu bar's own keys are the widget set's.
+    EXPECT_FALSE(Press(Alt(Key::kLetter, 'Q')));
+  }});
+  EXPECT_EQ(dialog.clicked, (std::vector<int>{kPushId}));
+  EXPECT_EQ(afterLabel, kEditId);
+}
+
+TEST_F(DialogManagerTest, AClickChecksAnAutoRadioButtonAndUnchecksItsGroup) {
+  std::vector<LRESULT> checks;
+  Run({[&] {
+    dialog.SendDlgItemMessage(kRadio1Id, BM_SETCHECK, BST_CHECKED);
+    dialog.SendDlgItemMessage(kRadio2Id, BM_SETCHECK, BST_CHECKED);
+    // A request checks that button alone.
+    checks.push_back(dialog.SendDlgItemMessage(kRadio1Id, BM_GETCHECK));
+    null_widgets::Events().Clicked(dialog.Control(kRadio2Id));
+    checks.push_back(dialog.SendDlgItemMessage(kRadio1Id, BM_GETCHECK));
+    checks.push_back(dialog.SendDlgItemMessage(kRadio2Id, BM_GETCHECK));
+  }});
+  EXPECT_EQ(checks, (std::vector<LRESULT>{BST_CHECKED, BST_UNCHECKED, BST_CHECKED}));
+}
+
+TEST_F(DialogManagerTest, TheControlsAnswerTheirRequests) {
+  Run({[&] {
+    EXPECT_EQ(dialog.SendDlgItemMessage(kComboId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a")),
+              0);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kComboId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("b")),
+              1);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kComboId, CB_SETCURSEL, 1), 1);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kComboId, CB_GETCURSEL), 1);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kComboId, CB_SETCURSEL, 2), CB_ERR);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kComboId, CB_GETCURSEL), -1);
+
+    // The meter shows a position clamped into its range; it answers the one it was given.
+    EXPECT_EQ(dialog.SendDlgItemMessage(kMeterId, PBM_SETPOS, static_cast<WPARAM>(-5)), 0);
+    EXPECT_EQ(dialog.Control(kMeterId)->meter, 0);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kMeterId, PBM_GETPOS), -5);
+    dialog.SendDlgItemMessage(kMeterId, PBM_SETPOS, 250);
+    EXPECT_EQ(dialog.Control(kMeterId)->meter, 100);
+
+    dialog.SendDlgItemMessage(kEditId, EM_SETREADONLY, TRUE);
+    EXPECT_TRUE(GetWindowStyle(dialog.GetDlgItem(kEditId)) & ES_READONLY);
+    SetWindowText(dialog.GetDlgItem(kEditId), "12345");
+    dialog.SendDlgItemMessage(kEditId, EM_SETSEL, 1, -1);
+    EXPECT_EQ(dialog.SendDlgItemMessage(kEditId, EM_GETSEL), MAKEWPARAM(1, 5));
+  }});
+}
+
+TEST_F(DialogManagerTest, ASingleLineBoxKeepsTheFirstLineOfWhatIsPasted) {
+  const std::pair<std::string, std::string> pastes[] = {
+      {"120\r\n", "120"},
+      {"12\n3", "12"},
+      {std::string("7\0"
+                   "8",
+                   3),
+       "7"},
+      {"\n90", ""},
+      {"plain", "plain"},
+  };
+  for (const auto& [pasted, kept] : pastes) {
+    SCOPED_TRACE(pasted);
+    NotingDialog box;
+    std::string seen;
+    null_widgets::Post([&] {
+      for (int id : {kEditId, kComboId}) {
+        box.Control(id)->text = pasted;
+        null_widgets::Events().TextEdited(box.Control(id));
+        EXPECT_EQ(GetWindowText(box.GetDlgItem(id)), kept) << "control " << id;
+      }
+    });
+    box.DoModal();
+  }
+}
+
+TEST_F(DialogManagerTest, TheWindowMenuIsGreyedByTheWindowsState) {
+  const auto entries = [](const std::vector<widgets::MenuItem>& items) {
+    std::string seen;
+    for (const widgets::MenuItem& item : items) {
+      seen += (item.text.empty() ? "-" : (item.enabled ? item.text : "[" + item.text + "]")) + "|";
+    }
+    return seen;
+  };
+  std::vector<std::string> shown;
+  Run({
+      [&] { Press(Alt(Key::kSpace)); },
+      [&] {
+        shown.push_back(entries(null_widgets::ShownMenu()));
+        null_widgets::Events().MenuChosen(dialog.Window(), SC_MINIMIZE);
+        null_widgets::Events().MenuClosed(dialog.Window());
+      },
+      [&] {
+        EXPECT_TRUE(dialog.IsIconic());
+        Press(Alt(Key::kSpace));
+      },
+      [&] {
+        shown.push_back(entries(null_widgets::ShownMenu()));
+        null_widgets::Events().MenuClosed(dialog.Window());
+      },
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "[Restore]|Move|Minimise|-|Close\tAlt+F4|",
+                       "Restore|Move|[Minimise]|-|Close\tAlt+F4|",
+                   }));
+}
+
+// Under a window manager that keeps Alt+Space, the menu bar is the keyboard's way in.
+TEST_F(DialogManagerTest, LeftFromTheMenuBarsFirstMenuOpensTheWindowMenu) {
+  bool opened = false;
+  bool taken = false;
+  const INT_PTR result = Run({
+      [&] { taken = null_widgets::Events().MenuKeyPressed(dialog.Window(), 0, Plain(Key::kLeft)); },
+      [&] {
+        opened = null_widgets::MenuIsOpen();
+        null_widgets::Events().MenuChosen(dialog.Window(), SC_CLOSE);
+        null_widgets::Events().MenuClosed(dialog.Window());
+      },
+  });
+  EXPECT_TRUE(taken);
+  EXPECT_TRUE(opened);
+  // Its Close entry sent the close command, which cancels the dialog.
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(DialogManagerTest, ADialogThatEndsWhileItsWindowMenuIsOpenEndsAtOnce) {
+  const INT_PTR result = Run({
+      [&] { Press(Alt(Key::kSpace)); },
+      [&] { dialog.EndDialog(IDOK); },
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_FALSE(null_widgets::MenuIsOpen());
+}
+
+TEST_F(DialogManagerTest, AMenuBarCommandReachesTheDialog) {
+  Run({[&] { null_widgets::Events().MenuChosen(dialog.Window(), kMenuCommand); }});
+  EXPECT_EQ(dialog.commands, (std::vector<int>{kMenuCommand}));
+}
+
+TEST_F(DialogManagerTest, AMessageBoxRunsUntilItIsAnswered) {
+  bool openWhileShown = false;
+  Run({[&] {
+    null_widgets::Post([&] {
+      openWhileShown = null_widgets::OpenMessageBox() != nullptr;
+      null_widgets::Events().MessageBoxClosed(
+          const_cast<widgets::Widget*>(null_widgets::OpenMessageBox()));
+    });
+    EXPECT_EQ(dialog.MessageBox("text", "caption", MB_OK), IDOK);
+    EXPECT_EQ(null_widgets::OpenMessageBox(), nullptr);
+  }});
+  EXPECT_TRUE(openWhileShown);
+}
+
+}  // namespace
