@@ -29,7 +29,7 @@ std::vector<std::wstring> LinesOf(const std::wstring& text) {
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ShowHelpWindow(nullptr, "Kadenzo のヘルプ", ProgramHelpText());
+    ShowHelpWindow(nullptr, "Kadenzo のヘルプ", ProgramHelpText(), ProgramHelpCloseText());
     m_window = FindWindowW(L"KadenzoHelp", nullptr);
     ASSERT_NE(m_window, nullptr);
     m_text = FindWindowExW(m_window, nullptr, L"Static", nullptr);

@@ -5,3 +5,7 @@
 const char* ProgramHelpText() {
   return kHelpText;
 }
+
+const char* ProgramHelpCloseText() {
+  return kPlatformTexts.closeHelp;
+}
