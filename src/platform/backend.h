@@ -1,13 +1,15 @@
 #pragma once
 // The seam between the window framework (CWnd, CDialog, CWinApp and the rest) and a window
 // backend: what a backend gives the framework, and the one way back, the events the framework
-// handles. One backend is linked into a program, chosen by the build: Qt on Linux, or the null
-// backend of tests that open no window; a native Win32 backend is to stand beside them.
+// handles. One backend is linked into a program, chosen by the build: on Windows the Win32
+// backend, whose system is the dialog manager; everywhere else the portable dialog manager
+// (dialog_manager/) over a widget set: Qt's, or the null one of the unit tests.
 //
 // The seam speaks in standard types and the platform's templates only, so that a backend can
 // include it beside the desktop platform's own system headers. Windows, icons, menus and
 // paintings are the backend's own objects, opaque here; messages travel as the numbers the
-// desktop platform gives them. Resources reach the backend as data: it looks nothing up.
+// desktop platform gives them, and a backend answers them as that platform does. Resources
+// reach the backend as data: it looks nothing up.
 
 #include <chrono>
 #include <cstdint>
