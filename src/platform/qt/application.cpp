@@ -1,39 +1,20 @@
 // The application of the widget set on Qt: its start and end, the wait for the next events, and
-// the alarm that the event loop watches.
+// the alarm.
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QThreadPool>
 #include <memory>
 
-#include "platform/linux/precise_alarm.h"
 #include "platform/qt/legible_palette.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/realtime_request.h"
+#include "platform/qt/waker.h"
 
 namespace {
 
 widgets::Sink* g_sink = nullptr;
 
-// The monotonic alarm, watched by the event loop; made on the first request to wake.
-class Waker {
- public:
-  Waker() : m_notifier(m_alarm.FileDescriptor(), QSocketNotifier::Read) {
-    QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] {
-      m_alarm.Ring();
-      if (g_sink) {
-        g_sink->WakeUp();
-      }
-    });
-  }
-
-  void Set(std::optional<std::chrono::nanoseconds> moment) { m_alarm.Set(moment); }
-
- private:
-  PreciseAlarm m_alarm;
-  QSocketNotifier m_notifier;
-};
-
+// Made on the first request to wake.
 std::unique_ptr<Waker> g_waker;
 std::unique_ptr<QApplication> g_application;
 

@@ -10,7 +10,7 @@
 
 #include "platform/qt/drop_down_combo.h"
 #include "platform/qt/group_box.h"
-#include "platform/qt/icon_handle.h"
+#include "platform/qt/icons.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/radio_button.h"
 #include "platform/qt/window_widget.h"

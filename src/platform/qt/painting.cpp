@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/icon_handle.h"
+#include "platform/qt/icons.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/window_widget.h"
 

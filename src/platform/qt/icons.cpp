@@ -1,4 +1,4 @@
-#include "platform/qt/icon_handle.h"
+#include "platform/qt/icons.h"
 
 #include <QBuffer>
 #include <QImageReader>
