@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+sys.path.insert(0, os.path.dirname(__file__))
 from press_times import x11_presses  # noqa: E402
 from session_checks import (Failure, Verdict, check, check_in_real_time,  # noqa: E402
                             check_period, check_presses_every_500_ms, xdotool)
