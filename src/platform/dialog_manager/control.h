@@ -27,7 +27,7 @@ class Control : public HWND__ {
   void Clicked();
   void TextEdited();
   void ItemChosen(int index);
-  // The longest of a combo box's items, for its width.
+  // A combo box's items, in the order they were added.
   const std::vector<std::string>& Items() const { return m_items; }
 
  private:
