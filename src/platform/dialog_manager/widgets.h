@@ -171,6 +171,8 @@ void Destroy(Widget* widget);
 
 std::string Text(const Widget* widget);
 void SetText(Widget* widget, const std::string& text);
+// Presses a button as the pointer would; the widget set reports it as Clicked.
+void Click(Widget* button);
 void SetChecked(Widget* button, bool checked);
 bool IsChecked(const Widget* button);
 // A push button drawn as the one Enter presses.

@@ -178,6 +178,10 @@ void SetText(Widget* widget, const std::string& text) {
   widget->text = text;
 }
 
+void Click(Widget* button) {
+  g_sink->Clicked(button);
+}
+
 void SetChecked(Widget* button, bool checked) {
   button->checked = checked;
 }

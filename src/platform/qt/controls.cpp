@@ -182,6 +182,12 @@ void SetText(Widget* widget, const std::string& text) {
   }
 }
 
+void Click(Widget* button) {
+  if (auto* qt = qobject_cast<QAbstractButton*>(QtWidget(button))) {
+    qt->click();
+  }
+}
+
 // That button alone. Qt refuses to uncheck the checked button of an exclusive group, so the
 // exclusivity is lifted for the call.
 void SetChecked(Widget* button, bool checked) {
