@@ -1,17 +1,20 @@
 #!/usr/bin/python3
-"""Every script of tools/, bench/ and tests/ (every executable file there) answers --help with its
-usage on standard output and exit status 0, and does nothing else: no display, no Wine, no
-packages.
+"""Every script of tools/, bench/ and tests/ (every executable file there), and every built
+program named on the command line, answers --help with its usage on standard output and exit
+status 0, and does nothing else: no display, no Wine, no packages.
 
-    tests/scripts/help_test.py"""
+    tests/scripts/help_test.py [PROGRAM...]"""
 
 import os
 import pathlib
 import subprocess
+import sys
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDERS = ("tools", "bench", "tests")
+# Built programs to ask as well, such as the scenario runner; they live in a build folder.
+PROGRAMS = [pathlib.Path(argument) for argument in sys.argv[1:] if not argument.startswith("-")]
 
 
 def scripts():
@@ -21,12 +24,18 @@ def scripts():
                 yield path
 
 
+def asked():
+    for script in scripts():
+        yield str(script.relative_to(ROOT)), script
+    for program in PROGRAMS:
+        yield program.name, program
+
+
 class HelpTest(unittest.TestCase):
     def test_every_script_answers_help(self):
         # Nothing a script could start on its own is within reach.
         env = {"PATH": "/usr/bin:/bin", "HOME": os.environ.get("HOME", "/"), "LANG": "C.UTF-8"}
-        for script in scripts():
-            name = str(script.relative_to(ROOT))
+        for name, script in asked():
             with self.subTest(name):
                 answer = subprocess.run([str(script), "--help"], capture_output=True, text=True,
                                         env=env, timeout=30, stdin=subprocess.DEVNULL)
@@ -36,4 +45,4 @@ class HelpTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(argv=[sys.argv[0]] + [a for a in sys.argv[1:] if a.startswith("-")])
