@@ -1,6 +1,7 @@
 #pragma once
 // The live main window as a script sees it: its controls by id, and the boxes open above it.
-// What the platform tells is asked through it; the boxes above the window are the backend's own.
+// What the platform tells is asked through it, once for every backend (window_probe.cpp); the
+// boxes above the window, the menus and the event loop are the backend's own (qt/, win32/).
 
 #include <functional>
 #include <optional>
@@ -8,6 +9,12 @@
 
 #include "platform/core/timer_queue.h"
 #include "platform/core/types.h"
+
+// The main window while it is open; nullptr once it is closed.
+HWND MainWindow();
+// The modal box on top when it is a dialog of the program, such as the About box; nullptr when
+// none is open or a message box is on top. The backend's half knows which window is modal.
+HWND ProgramDialogOnTop();
 
 // The main window's timer with that id, while it runs.
 const TimerQueue::Timer* MainWindowTimer(UINT_PTR id);

@@ -1,3 +1,6 @@
+// The window probe's Qt half: the modal box on top, the message boxes, menus and focus as the
+// toolkit draws them, and Qt's event loop.
+
 #include "window_probe.h"
 
 #include <QAbstractButton>
@@ -6,27 +9,10 @@
 #include <QMessageBox>
 
 #include "platform/backend.h"
-#include "platform/framework/win_app.h"
-#include "platform/framework/wnd.h"
 #include "qt_dialogs.h"
-
-HWND MainWindow() {
-  CWnd* main = AfxGetMainWnd();
-  return main ? main->GetSafeHwnd() : nullptr;
-}
 
 QWidget* MainWindowWidget() {
   return QtWidgetOf(MainWindow());
-}
-
-const TimerQueue::Timer* MainWindowTimer(UINT_PTR id) {
-  CWnd* main = AfxGetMainWnd();
-  return main ? TimerQueue::Current().Find(*main, id) : nullptr;
-}
-
-bool MainWindowIsOpen() {
-  const CWnd* main = AfxGetMainWnd();
-  return main && IsWindowVisible(main->GetSafeHwnd());
 }
 
 namespace {
@@ -39,37 +25,9 @@ HWND DialogOf(const QWidget* widget) {
 
 }  // namespace
 
-HWND TopDialog() {
-  if (HWND modal = DialogOf(QApplication::activeModalWidget())) {
-    return modal;
-  }
-  return MainWindow();
-}
-
-HWND FindControl(int id, std::string& error) {
-  HWND top = TopDialog();
-  HWND main = MainWindow();
-  if (!top) {
-    error = "the window is closed";
-    return nullptr;
-  }
-  HWND control = backend::Child(top, id);
-  if (!control && main) {
-    control = backend::Child(main, id);
-  }
-  if (!control) {
-    error = "no window has a control " + std::to_string(id);
-  }
-  return control;
-}
-
-std::optional<int> FocusedControl() {
-  HWND focus = GetFocus();
-  // A dialog that has the focus itself has it on none of its controls.
-  if (!focus || !GetParent(focus)) {
-    return std::nullopt;
-  }
-  return GetDlgCtrlID(focus);
+HWND ProgramDialogOnTop() {
+  HWND modal = DialogOf(QApplication::activeModalWidget());
+  return modal != MainWindow() ? modal : nullptr;
 }
 
 std::string FocusOutsideControls() {

@@ -280,18 +280,6 @@ std::optional<std::string> OpenPopupMenuEntries() {
   return entries;
 }
 
-std::optional<int> FocusedControlId() {
-  HWND focus = GetFocus();
-  if (!focus || !(GetWindowLongPtrW(focus, GWL_STYLE) & WS_CHILD)) {
-    return std::nullopt;
-  }
-  HWND parent = GetParent(focus);
-  if (parent && IsOfClass(parent, WC_COMBOBOXW)) {
-    focus = parent;
-  }
-  return GetDlgCtrlID(focus);
-}
-
 std::string FocusDescription() {
   HWND focus = GetFocus();
   return focus ? "a " + Narrow(ClassOf(focus)) + " \"" + TextOf(focus) + "\"" : "nothing";

@@ -35,8 +35,7 @@ void EndBox(Window box);
 std::optional<std::string> OpenPopupMenuEntries();
 bool PopupMenuIsOpen();
 
-// The id of the control that has the focus, a drop-down box's text field counting as the box.
-std::optional<int> FocusedControlId();
+// What has the focus, by its class and text, for a report.
 std::string FocusDescription();
 
 // Makes window the foreground window, as a window manager would for the topmost one.

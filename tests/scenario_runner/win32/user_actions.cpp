@@ -11,15 +11,10 @@
 
 namespace {
 
-HWND MainWindowHandle() {
-  CWnd* main = AfxGetMainWnd();
-  return main ? main->GetSafeHwnd() : nullptr;
-}
-
 // The window on top: a modal box, else the main window.
 HWND TopWindow() {
-  HWND box = ModalBoxAbove(MainWindowHandle());
-  return box ? box : MainWindowHandle();
+  HWND box = ModalBoxAbove(MainWindow());
+  return box ? box : MainWindow();
 }
 
 ActionError Control(int id, HWND& control) {

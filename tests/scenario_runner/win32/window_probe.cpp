@@ -1,56 +1,13 @@
-// The live main window as a script sees it, on the Win32 backend: the program's side asks the
-// framework, the desktop's side the system (desktop.h).
+// The window probe's Win32 half: the modal box on top, the message boxes, menus and focus as the
+// system draws them, and its event loop (desktop.h).
 
 #include "window_probe.h"
 
 #include "desktop.h"
-#include "platform/backend.h"
-#include "platform/framework/win_app.h"
-#include "platform/framework/wnd.h"
 
-namespace {
-
-HWND MainWindowHandle() {
-  CWnd* main = AfxGetMainWnd();
-  return main ? main->GetSafeHwnd() : nullptr;
-}
-
-// The dialog on top: a modal dialog of the program, else the main window.
-HWND TopDialog() {
-  HWND main = MainWindowHandle();
-  HWND box = ModalBoxAbove(main);
-  return box && IsProgramDialog(box) ? box : main;
-}
-
-}  // namespace
-
-const TimerQueue::Timer* MainWindowTimer(UINT_PTR id) {
-  CWnd* main = AfxGetMainWnd();
-  return main ? TimerQueue::Current().Find(*main, id) : nullptr;
-}
-
-bool MainWindowIsOpen() {
-  return IsWindowVisible(MainWindowHandle());
-}
-
-HWND FindControl(int id, std::string& error) {
-  HWND top = TopDialog();
-  if (!top) {
-    error = "the window is closed";
-    return nullptr;
-  }
-  HWND control = backend::Child(top, id);
-  if (!control && MainWindowHandle()) {
-    control = backend::Child(MainWindowHandle(), id);
-  }
-  if (!control) {
-    error = "no window has a control " + std::to_string(id);
-  }
-  return control;
-}
-
-std::optional<int> FocusedControl() {
-  return FocusedControlId();
+HWND ProgramDialogOnTop() {
+  HWND box = ModalBoxAbove(MainWindow());
+  return box && IsProgramDialog(box) ? box : nullptr;
 }
 
 std::string FocusOutsideControls() {
@@ -58,7 +15,7 @@ std::string FocusOutsideControls() {
 }
 
 std::optional<MessageBoxSeen> OpenMessageBox() {
-  const auto box = OpenMessageBoxText(MainWindowHandle());
+  const auto box = OpenMessageBoxText(MainWindow());
   if (!box) {
     return std::nullopt;
   }
@@ -66,7 +23,7 @@ std::optional<MessageBoxSeen> OpenMessageBox() {
 }
 
 void PressMessageBoxOk() {
-  PressOkOf(MainWindowHandle());
+  PressOkOf(MainWindow());
 }
 
 std::optional<std::string> OpenMenuEntries() {
@@ -74,11 +31,11 @@ std::optional<std::string> OpenMenuEntries() {
 }
 
 bool ModalBoxIsOpen() {
-  return ModalBoxAbove(MainWindowHandle()) != nullptr;
+  return ModalBoxAbove(MainWindow()) != nullptr;
 }
 
 void CloseModalBox() {
-  EndBox(ModalBoxAbove(MainWindowHandle()));
+  EndBox(ModalBoxAbove(MainWindow()));
 }
 
 void PostToEventLoop(std::function<void()> step) {
@@ -90,5 +47,5 @@ void ProcessEvents() {
 }
 
 bool DialogIsOpen(int templateId) {
-  return ProgramDialogShown(MainWindowHandle(), templateId);
+  return ProgramDialogShown(MainWindow(), templateId);
 }
