@@ -96,7 +96,7 @@ bool TakeMessageButTimers(MSG& message) {
 // loop takes it instead.
 void HandleInputNow() {
   MSG message;
-  while (!PopupMenuIsOpen() && TakeMessageButTimers(message)) {
+  while (!MenuLoopIsRunning() && TakeMessageButTimers(message)) {
     DispatchMessageOfLoop(message);
   }
 }
@@ -250,8 +250,11 @@ void EndBox(Window box) {
   }
 }
 
-bool PopupMenuIsOpen() {
-  return OpenPopupMenu() != nullptr;
+bool MenuLoopIsRunning() {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) &&
+         (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
 }
 
 std::optional<std::string> OpenPopupMenuEntries() {

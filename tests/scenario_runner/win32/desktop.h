@@ -33,7 +33,9 @@ void EndBox(Window box);
 // The open pop-up menu's entries: "-" for a separator, a greyed entry in brackets, the shortcut
 // column left off, joined by " | ".
 std::optional<std::string> OpenPopupMenuEntries();
-bool PopupMenuIsOpen();
+// A menu's own loop takes the input: a menu is open, or the menu bar is in its menu mode with no
+// menu dropped (after F10, or Escape from a menu of the bar).
+bool MenuLoopIsRunning();
 
 // What has the focus, by its class and text, for a report.
 std::string FocusDescription();
@@ -42,7 +44,7 @@ std::string FocusDescription();
 void MakeForeground(Window window);
 
 // Input through the system's input queue, as a user's. Each is handled before it returns unless a
-// menu is open, whose own loop then takes it.
+// menu's own loop runs, which then takes it.
 void ClickAt(Window window, bool atRight);
 // Opens the drop-down box's list by its arrow and clicks the item; false when the list did not
 // open.

@@ -40,7 +40,7 @@ ActionError SendToMainWindow(UINT message, WPARAM wParam) {
 }  // namespace
 
 void ActivateTopWindow() {
-  if (!PopupMenuIsOpen()) {
+  if (!MenuLoopIsRunning()) {
     MakeForeground(TopWindow());
   }
 }
