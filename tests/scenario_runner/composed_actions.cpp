@@ -14,3 +14,11 @@ ActionError FillEdit(int id, const std::string& text) {
   }
   return TypeText(text);
 }
+
+ActionError PasteText(const std::string& text) {
+  if (auto error = PutOnClipboard(text)) {
+    return error;
+  }
+  // The platform's own paste key, so the box pastes as it does for a user.
+  return PressKey("Ctrl+V");
+}

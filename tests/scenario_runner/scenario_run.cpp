@@ -99,6 +99,9 @@ std::optional<std::string> ScenarioRun::Act(const std::vector<std::string>& word
   if (verb == "type") {
     return TypeText(words[1]);
   }
+  if (verb == "paste") {
+    return PasteText(words[1]);
+  }
   if (verb == "key") {
     return PressKey(words[1]);
   }

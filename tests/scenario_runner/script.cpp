@@ -12,7 +12,7 @@ const std::map<std::string, std::size_t, std::less<>> kArity = {
     {"start", 1},       {"wait", 1},       {"at", 1},         {"jump", 1},   {"click", 1},
     {"key", 1},         {"type", 1},       {"fill", 2},       {"select", 2}, {"menu", 1},
     {"syscommand", 1},  {"close", 0},      {"screenshot", 1}, {"repeat", 1}, {"end", 0},
-    {"mark-memory", 0}, {"invariants", 0}, {"wheel", 2},      {"each", 0},
+    {"mark-memory", 0}, {"invariants", 0}, {"wheel", 2},      {"each", 0},   {"paste", 1},
 };
 
 // Commands that take any number of words, one at least: a table's column names, a row's values.
@@ -24,6 +24,22 @@ const std::map<std::string, std::size_t, std::less<>> kExpectArity = {
     {"message", 3},  {"no-message", 0},    {"about", 1},    {"help", 0},    {"no-help", 0},
     {"window", 1},   {"memory-growth", 1}, {"popup", 1},
 };
+
+// What an escape in a string stands for; nothing for an escape the language does not know. A line
+// break cannot stand for itself inside a line, and a pasted text may hold one.
+std::optional<char> Unescaped(char c) {
+  switch (c) {
+    case '"':
+    case '\\':
+      return c;
+    case 'r':
+      return '\r';
+    case 'n':
+      return '\n';
+    default:
+      return std::nullopt;
+  }
+}
 
 // Splits one line into words; nothing when a string is left open or an escape is unknown.
 std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
@@ -45,12 +61,15 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
           ++at;
           break;
         }
-        if (line[at] == '\\') {
-          if (++at >= line.size() || (line[at] != '"' && line[at] != '\\')) {
-            return std::nullopt;
-          }
+        if (line[at] != '\\') {
+          word += line[at];
+          continue;
         }
-        word += line[at];
+        const std::optional<char> escaped = ++at < line.size() ? Unescaped(line[at]) : std::nullopt;
+        if (!escaped) {
+          return std::nullopt;
+        }
+        word += *escaped;
       }
       words.push_back(std::move(word));
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // A scenario script read into its commands: one command per line, words separated by blanks,
-// strings in double quotes with \" and \\ escapes, # to the end of a line a comment.
+// strings in double quotes with \" \\ \r and \n escapes, # to the end of a line a comment.
 //
 // "repeat N" ... "end" runs its lines N times. A table runs its lines once per row, each word
 // "$NAME" standing for that row's value in the column NAME:

@@ -34,6 +34,8 @@ TEST(ScriptTest, SplitsWordsAndQuotedStrings) {
       {"  click\t1011   # the beat button", {"click", "1011"}},
       {"type \"テンポ 120\"", {"type", "テンポ 120"}},
       {R"(type "say \"hi\" \\ bye")", {"type", R"(say "hi" \ bye)"}},
+      {R"(paste "120\r\n60")", {"paste", "120\r\n60"}},
+      {R"(paste "\\n")", {"paste", R"(\n)"}},
       {"type \"\"", {"type", ""}},
       {"type \"#not a comment\"", {"type", "#not a comment"}},
       {"expect message \"a\" \"b\" error", {"expect", "message", "a", "b", "error"}},
@@ -54,7 +56,9 @@ TEST(ScriptTest, ReportsBadLinesWithTheirNumbers) {
       {"wait", "1: \"wait\" takes 1 argument(s), not 0"},
       {"expect text 1001", "1: \"expect text\" takes 2 argument(s), not 1"},
       {"type \"open", "1: unterminated string or bad escape"},
-      {"type \"\\n\"", "1: unterminated string or bad escape"},
+      {"type \"\\t\"", "1: unterminated string or bad escape"},
+      {"type \"\\0\"", "1: unterminated string or bad escape"},
+      {"type \"a\\", "1: unterminated string or bad escape"},
       {"wait 1\nstart 5", "2: \"start\" must come before any other command"},
   };
   ExpectOneErrorEach(cases);

@@ -1,7 +1,7 @@
 #pragma once
-// What a user does to the window, done through Qt's window-system input so that it travels the
-// way real input does: focus, shortcuts, default buttons and modal blocking included. Each
-// returns what went wrong, or nothing.
+// What a user does to the window, done through the backend's own input (Qt's window-system input,
+// or the system's input queue) so that it travels the way real input does: focus, shortcuts,
+// default buttons and modal blocking included. Each returns what went wrong, or nothing.
 
 #include <optional>
 #include <string>
@@ -19,6 +19,10 @@ ActionError ClickControl(int id);
 // "Return", "Shift+Tab", "Alt+P", "F1", "a", "7", ...
 ActionError PressKey(const std::string& keys);
 ActionError TypeText(const std::string& text);
+// Puts the text on the clipboard and pastes it into the focused control with Ctrl+V.
+ActionError PasteText(const std::string& text);
+// Puts the text on the clipboard, as another program's copy would.
+ActionError PutOnClipboard(const std::string& text);
 // Clicks the box, selects its whole text and deletes it, then types the new text.
 ActionError FillEdit(int id, const std::string& text);
 ActionError SelectComboItem(int id, int index);

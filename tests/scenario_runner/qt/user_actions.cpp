@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,6 +147,16 @@ ActionError TypeText(const std::string& text) {
     const Qt::Key key = latin ? static_cast<Qt::Key>(c.toUpper().unicode())
                               : (c == ' ' ? Qt::Key_Space : Qt::Key_unknown);
     SyntheticKey(window, key, QString(c), Qt::NoModifier);
+  }
+  return std::nullopt;
+}
+
+ActionError PutOnClipboard(const std::string& text) {
+  const QString wanted = QString::fromStdString(text);
+  QGuiApplication::clipboard()->setText(wanted);
+  // A platform without a clipboard keeps nothing, and Ctrl+V would paste nothing.
+  if (QGuiApplication::clipboard()->text() != wanted) {
+    return std::string("the clipboard did not take the text");
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cwctype>
 #include <deque>
 #include <vector>
@@ -363,6 +364,30 @@ void TypeUtf8(const std::string& text) {
     up.ki.dwFlags |= KEYEVENTF_KEYUP;
     Send({down, up});
   }
+}
+
+bool PutTextOnClipboard(const std::string& text) {
+  const std::wstring wide = Widen(text);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) {
+    return false;
+  }
+  std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+  GlobalUnlock(memory);
+  // The clipboard takes data only from an owner window: opened without one, it refuses it.
+  if (!OpenClipboard(StepWindow())) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  // Once set, the memory is the clipboard's.
+  const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!placed) {
+    GlobalFree(memory);
+  }
+  return placed;
 }
 
 void TurnWheelOver(Window window, int notches) {

@@ -52,6 +52,8 @@ bool ClickListItem(Window combo, int index);
 // "Return", "Shift+Tab", "Alt+P", "F1", "a", ...; false for a key name it does not know.
 bool PressNamedKey(const std::string& keys);
 void TypeUtf8(const std::string& text);
+// Puts the text on the system's clipboard as Unicode text; false when the clipboard refused it.
+bool PutTextOnClipboard(const std::string& text);
 void TurnWheelOver(Window window, int notches);
 // The close box of window.
 void PressCloseBoxOf(Window window);

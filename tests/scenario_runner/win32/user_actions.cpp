@@ -72,6 +72,11 @@ ActionError TypeText(const std::string& text) {
   return std::nullopt;
 }
 
+ActionError PutOnClipboard(const std::string& text) {
+  return PutTextOnClipboard(text) ? ActionError()
+                                  : ActionError("the clipboard did not take the text");
+}
+
 ActionError SelectComboItem(int id, int index) {
   HWND control = nullptr;
   if (auto error = Control(id, control)) {
