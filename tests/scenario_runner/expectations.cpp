@@ -179,6 +179,11 @@ Result ExpectPopup(const Words& words, ExpectState&) {
                  : Result("expected an open menu, found none");
 }
 
+Result ExpectNoPopup(const Words&, ExpectState&) {
+  const auto entries = OpenMenuEntries();
+  return entries ? Result("expected no open menu, found " + Quoted(*entries)) : std::nullopt;
+}
+
 Result ExpectWindow(const Words& words, ExpectState&) {
   return Mismatch(words[1], MainWindowIsOpen() ? "open" : "closed");
 }
@@ -203,6 +208,7 @@ const std::map<std::string, Check, std::less<>> kChecks = {
     {"no-help", [](const Words&, ExpectState& state) { return ExpectHelp(false, state); }},
     {"window", ExpectWindow},
     {"popup", ExpectPopup},
+    {"no-popup", ExpectNoPopup},
     {"memory-growth", ExpectMemoryGrowth},
 };
 

@@ -19,10 +19,10 @@ const std::map<std::string, std::size_t, std::less<>> kArity = {
 constexpr std::string_view kListCommands[] = {"table", "row"};
 
 const std::map<std::string, std::size_t, std::less<>> kExpectArity = {
-    {"text", 2},     {"lamps", 1},         {"meter", 1},    {"enabled", 2}, {"visible", 2},
-    {"readonly", 2}, {"focus", 1},         {"selected", 1}, {"combo", 2},   {"timer", 2},
-    {"message", 3},  {"no-message", 0},    {"about", 1},    {"help", 0},    {"no-help", 0},
-    {"window", 1},   {"memory-growth", 1}, {"popup", 1},
+    {"text", 2},     {"lamps", 1},         {"meter", 1},    {"enabled", 2},  {"visible", 2},
+    {"readonly", 2}, {"focus", 1},         {"selected", 1}, {"combo", 2},    {"timer", 2},
+    {"message", 3},  {"no-message", 0},    {"about", 1},    {"help", 0},     {"no-help", 0},
+    {"window", 1},   {"memory-growth", 1}, {"popup", 1},    {"no-popup", 0},
 };
 
 // What an escape in a string stands for; nothing for an escape the language does not know. A line

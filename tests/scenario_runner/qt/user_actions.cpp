@@ -30,6 +30,7 @@ constexpr KeyName kKeyNames[] = {
     {"Delete", Qt::Key_Delete}, {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
     {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},
     {"End", Qt::Key_End},       {"F1", Qt::Key_F1},       {"F4", Qt::Key_F4},
+    {"F10", Qt::Key_F10},
 };
 
 // The window that keyboard input reaches now: a box above the main window takes it.

@@ -141,7 +141,7 @@ constexpr KeyName kKeyNames[] = {
     {"Return", VK_RETURN}, {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
     {"Space", VK_SPACE},   {"Backspace", VK_BACK}, {"Delete", VK_DELETE}, {"Up", VK_UP},
     {"Down", VK_DOWN},     {"Left", VK_LEFT},      {"Right", VK_RIGHT},   {"Home", VK_HOME},
-    {"End", VK_END},       {"F1", VK_F1},          {"F4", VK_F4},
+    {"End", VK_END},       {"F1", VK_F1},          {"F4", VK_F4},         {"F10", VK_F10},
 };
 
 std::optional<WORD> KeyOf(const std::string& name) {
