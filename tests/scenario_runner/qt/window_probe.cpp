@@ -109,7 +109,10 @@ bool ModalBoxIsOpen() {
 }
 
 void CloseModalBox() {
-  if (QDialog* box = ModalBoxOnTop()) {
+  // A dialog of the program runs in the platform's own modal loop, which only its end stops.
+  if (HWND dialog = ProgramDialogOnTop()) {
+    backend::EndModal(dialog, 0);
+  } else if (QDialog* box = ModalBoxOnTop()) {
     box->done(0);
   }
 }
