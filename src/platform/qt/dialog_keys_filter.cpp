@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include "platform/qt/drop_down_combo.h"
 #include "platform/qt/key_press.h"
@@ -21,8 +22,10 @@ class DialogKeysFilter final : public QObject {
     }
     auto* widget = static_cast<QWidget*>(watched);
     auto* window = dynamic_cast<WindowWidget*>(widget->window());
-    // Only the widget the key was sent to, not each parent it climbs to.
-    if (!window || widget != (window->focusWidget() ? window->focusWidget() : window)) {
+    // Only the widget the key was sent to, not each parent it climbs to. A menu bar that has
+    // the keyboard is in its menu mode, whose keys are its own: Escape leaves the mode.
+    if (!window || widget != (window->focusWidget() ? window->focusWidget() : window) ||
+        qobject_cast<QMenuBar*>(widget)) {
       return false;
     }
     widgets::Sink* sink = ConnectedSink();
