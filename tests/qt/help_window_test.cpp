@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QTextBlock>
@@ -103,6 +104,15 @@ TEST_F(HelpWindowTest, ScreenReadersHearTheTextWithoutTheLineBreaks) {
   const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_label);
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), kHelpText);
+}
+
+TEST_F(HelpWindowTest, EscapeClosesItWhenItHasTheKeyboard) {
+  QWidget* window = m_label->window();
+  window->activateWindow();
+  m_label->setFocus();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(m_label, &escape);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -40,9 +41,25 @@ Qt::WindowType HelpWindowType() {
                                                                               : Qt::Window;
 }
 
+// Escape closes the help once the user has given it the keyboard, as it closes a window of the
+// desktop platform's help.
+class HelpWindow final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+};
+
 QWidget* CreateHelpWindow(const widgets::HelpContent& content, QWidget* owner) {
   const QString text = QString::fromStdString(content.text);
-  auto* window = new QWidget(owner, HelpWindowType());
+  auto* window = new HelpWindow(owner, HelpWindowType());
   ShowAsNotification(window);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setAttribute(Qt::WA_ShowWithoutActivating);
