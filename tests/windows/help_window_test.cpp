@@ -52,6 +52,14 @@ class HelpWindowTest : public ::testing::Test {
     return size.cx;
   }
 
+  // The height of the text control's font, in pixels.
+  LONG FontHeight() const {
+    LOGFONTW font = {};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(m_text, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
+    return font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+  }
+
   HWND m_window = nullptr;
   HWND m_text = nullptr;
   std::vector<std::wstring> m_lines;
@@ -76,6 +84,26 @@ TEST_F(HelpWindowTest, NoLineEndsInANumberWhoseCounterStartsTheNext) {
     const bool startsWithCounter =
         !m_lines[i].empty() && counters.find(m_lines[i].front()) != std::wstring::npos;
     EXPECT_FALSE(endsInDigit && startsWithCounter);
+  }
+}
+
+// Moved to a monitor of twice the DPI, the help takes a font of twice the size and lays its text
+// out again in it.
+TEST_F(HelpWindowTest, FollowsAChangeOfDpi) {
+  const UINT dpi = GetDpiForWindow(m_window);
+  const LONG before = FontHeight();
+  RECT suggested;
+  GetWindowRect(m_window, &suggested);
+  SendMessageW(m_window, WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi),
+               reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_NEAR(FontHeight(), 2 * before, 2);
+  RECT client;
+  GetClientRect(m_text, &client);
+  std::wstring text(GetWindowTextLengthW(m_text) + 1, L'\0');
+  text.resize(GetWindowTextW(m_text, text.data(), static_cast<int>(text.size())));
+  for (const std::wstring& line : LinesOf(text)) {
+    SCOPED_TRACE(Narrow(line));
+    EXPECT_LE(WidthOf(line), client.right);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/win32/help_window.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -11,22 +12,43 @@
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KadenzoHelp";
-constexpr int kMargin = 10;
+constexpr int kMargin = 10;  // at the DPI of 96 that the platform's measures start from
+constexpr int kBaseDpi = 96;
 constexpr int kCloseId = IDCANCEL;
+constexpr int kTextId = 100;
 
-HFONT MessageFont() {
-  static HFONT font = [] {
-    NONCLIENTMETRICSW metrics = {};
-    metrics.cbSize = sizeof(metrics);
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
-  }();
-  return font;
+// The help shown now: a window shows one at a time, and lays it out again when its DPI changes.
+std::string g_text;
+
+// The system's message font at a DPI, made once for each DPI met.
+HFONT MessageFont(UINT dpi) {
+  static std::map<UINT, HFONT> fonts;
+  if (const auto found = fonts.find(dpi); found != fonts.end()) {
+    return found->second;
+  }
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof(metrics);
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi);
+  return fonts[dpi] = CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+void LayOut(HWND window, UINT dpi);
+
+// Moved to a monitor of another DPI, the window takes the font of that DPI and the place the
+// system suggests.
+void FollowDpi(HWND window, UINT dpi, const RECT& suggested) {
+  LayOut(window, dpi);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == kCloseId) {
     DestroyWindow(window);
+    return 0;
+  }
+  if (message == WM_DPICHANGED) {
+    FollowDpi(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -107,22 +129,31 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& te
   HWND child = CreateWindowExW(0, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
                                0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont()), FALSE);
   return child;
 }
 
-// The text at the top, the close button under its right end, and the window around both.
-void LayOut(HWND window, HWND label, HWND close) {
+// In the font of the DPI: the text at the top, broken into lines anew, the close button under its
+// right end, and the window around both.
+void LayOut(HWND window, UINT dpi) {
+  HWND label = GetDlgItem(window, kTextId);
+  HWND close = GetDlgItem(window, kCloseId);
+  for (HWND child : {label, close}) {
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFont(dpi)), FALSE);
+  }
+  SetWindowTextW(label, WrappedText(label, g_text).c_str());
+  const int margin = MulDiv(kMargin, static_cast<int>(dpi), kBaseDpi);
   const SIZE text = TextSize(label);
   const SIZE caption = TextSize(close);
-  const SIZE button = {caption.cx + 3 * kMargin, caption.cy + kMargin};
-  MoveWindow(label, kMargin, kMargin, text.cx, text.cy, FALSE);
-  MoveWindow(close, kMargin + text.cx - button.cx, 2 * kMargin + text.cy, button.cx, button.cy,
+  const SIZE button = {caption.cx + 3 * margin, caption.cy + margin};
+  MoveWindow(label, margin, margin, text.cx, text.cy, FALSE);
+  MoveWindow(close, margin + text.cx - button.cx, 2 * margin + text.cy, button.cx, button.cy,
              FALSE);
-  RECT frame = {0, 0, text.cx + 2 * kMargin, text.cy + button.cy + 3 * kMargin};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE, 0);
+  RECT frame = {0, 0, text.cx + 2 * margin, text.cy + button.cy + 3 * margin};
+  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                           0, dpi);
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, TRUE);
 }
 
 HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::string& text,
@@ -133,11 +164,10 @@ HWND CreateHelpWindow(HWND owner, const std::wstring& title, const std::string& 
       CreateWindowExW(0, kWindowClass, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                       owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   // The lines are the program's; the control draws them as they are and breaks none itself.
-  HWND label = CreateChild(window, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, -1);
-  SetWindowTextW(label, WrappedText(label, text).c_str());
-  HWND close =
-      CreateChild(window, L"BUTTON", closeText.c_str(), BS_PUSHBUTTON | WS_TABSTOP, kCloseId);
-  LayOut(window, label, close);
+  CreateChild(window, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kTextId);
+  CreateChild(window, L"BUTTON", closeText.c_str(), BS_PUSHBUTTON | WS_TABSTOP, kCloseId);
+  g_text = text;
+  LayOut(window, GetDpiForWindow(window));
   return window;
 }
 
