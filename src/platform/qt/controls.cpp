@@ -125,7 +125,7 @@ Widget* CreateControl(Widget* window, Kind kind, const std::string& text, Rect p
   }
   QWidget* widget = CreateQtControl(kind, QString::fromStdString(text), client);
   widget->setGeometry(RectOf(place));
-  auto* record = new Widget(widget, kind);
+  auto* record = new Widget(widget);
   ConnectReports(widget, record);
   return record;
 }
@@ -142,7 +142,7 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rec
     label->setPixmap(icon.pixmap(kIconSize, kIconSize));
   }
   label->setGeometry(place.x, place.y, kIconSize, kIconSize);
-  return new Widget(label, Kind::kIcon);
+  return new Widget(label);
 }
 
 void Destroy(Widget* widget) {

@@ -26,7 +26,7 @@ Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::stri
                          BoxIcon icon) {
   auto* box = new QMessageBox(IconOf(icon), QString::fromStdString(caption),
                               QString::fromStdString(text), QMessageBox::Ok, QtWidget(owner));
-  auto* record = new Widget(box, Kind::kLabel);
+  auto* record = new Widget(box);
   QObject::connect(box, &QDialog::finished, box, [box, record] {
     // The owner gets the keyboard back, or its keys would be dead.
     if (QWidget* window = box->parentWidget()) {

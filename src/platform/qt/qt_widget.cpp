@@ -7,7 +7,7 @@ constexpr char kRecordProperty[] = "kadenzoWidget";
 
 }  // namespace
 
-widgets::Widget::Widget(QWidget* qtWidget, Kind widgetKind) : widget(qtWidget), kind(widgetKind) {
+widgets::Widget::Widget(QWidget* qtWidget) : widget(qtWidget) {
   qtWidget->setProperty(kRecordProperty, QVariant::fromValue(static_cast<void*>(this)));
   QObject::connect(qtWidget, &QObject::destroyed, [this] { delete this; });
 }

@@ -8,10 +8,9 @@
 #include "platform/dialog_manager/widgets.h"
 
 struct widgets::Widget {
-  Widget(QWidget* widget, Kind kind);
+  explicit Widget(QWidget* widget);
 
   QPointer<QWidget> widget;
-  Kind kind;
 };
 
 // The record of a widget that Create made, or of the widget that holds this one; nullptr for

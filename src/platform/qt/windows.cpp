@@ -39,7 +39,7 @@ Widget* CreateWindow(const std::string& title, WindowFrame frame, Widget* owner)
   static_cast<void>(filtered);
   auto* window = new WindowWidget(QString::fromStdString(title), frame, QtWidget(owner));
   window->setFont(DialogFont());
-  return new Widget(window, Kind::kLabel);
+  return new Widget(window);
 }
 
 void SetClientSize(Widget* window, Size size) {
