@@ -14,10 +14,6 @@ namespace {
 backend::Events* g_events = nullptr;
 int g_openDialogs = 0;
 
-DialogWindow* DialogOf(backend::Window window) {
-  return window && window->IsDialog() ? static_cast<DialogWindow*>(window) : nullptr;
-}
-
 widgets::Widget* WidgetOf(backend::Window window) {
   return window ? window->Widget() : nullptr;
 }
@@ -74,34 +70,34 @@ void WakeAt(std::optional<std::chrono::nanoseconds> moment) {
 
 Window OpenDialog(const DialogResources& resources, Window owner) {
   ++g_openDialogs;
-  return new DialogWindow(resources, DialogOf(owner));
+  return new DialogWindow(resources, DialogWindow::From(owner));
 }
 
 void DestroyDialog(Window dialog) {
-  if (DialogWindow* window = DialogOf(dialog)) {
+  if (DialogWindow* window = DialogWindow::From(dialog)) {
     --g_openDialogs;
     delete window;
   }
 }
 
 Window Child(Window dialog, int id) {
-  const DialogWindow* window = DialogOf(dialog);
+  const DialogWindow* window = DialogWindow::From(dialog);
   return window ? window->Child(id) : nullptr;
 }
 
 void FocusFirstTabStop(Window dialog) {
-  if (DialogWindow* window = DialogOf(dialog)) {
+  if (DialogWindow* window = DialogWindow::From(dialog)) {
     window->FocusFirstTabStop();
   }
 }
 
 std::intptr_t RunModal(Window dialog) {
-  DialogWindow* window = DialogOf(dialog);
+  DialogWindow* window = DialogWindow::From(dialog);
   return window ? window->RunModal() : -1;
 }
 
 void EndModal(Window dialog, std::intptr_t result) {
-  if (DialogWindow* window = DialogOf(dialog)) {
+  if (DialogWindow* window = DialogWindow::From(dialog)) {
     window->EndModal(result);
   }
 }
@@ -179,7 +175,7 @@ void Destroy(Window window) {
 }
 
 Menu SystemMenu(Window window) {
-  const DialogWindow* dialog = DialogOf(window);
+  const DialogWindow* dialog = DialogWindow::From(window);
   return dialog ? dialog->WindowMenu() : nullptr;
 }
 

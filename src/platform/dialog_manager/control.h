@@ -13,6 +13,11 @@ class Control : public HWND__ {
  public:
   Control(widgets::Widget* widget, widgets::Kind kind, int id, DWORD style, HWND dialog);
 
+  // The control a window is; nullptr for a dialog or none.
+  static Control* From(HWND window) {
+    return window && !window->IsDialog() ? static_cast<Control*>(window) : nullptr;
+  }
+
   widgets::Kind Kind() const { return m_kind; }
   LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -1,6 +1,7 @@
 #include "platform/dialog_manager/dialog_window.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
@@ -74,7 +75,7 @@ DialogWindow::DialogWindow(const backend::DialogResources& resources, DialogWind
   const DialogUnits units(widgets::DialogFontMetrics(Widget()));
   const widgets::Rect client = units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy);
   widgets::SetClientSize(Widget(), {client.width, client.height});
-  BuildControls(resources);
+  BuildControls(resources, units);
 }
 
 DialogWindow::~DialogWindow() {
@@ -101,9 +102,9 @@ void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {
   m_hasMenuBar = true;
 }
 
-void DialogWindow::BuildControls(const backend::DialogResources& resources) {
+void DialogWindow::BuildControls(const backend::DialogResources& resources,
+                                 const DialogUnits& units) {
   const DialogTemplate& dialogTemplate = resources.dialog;
-  const DialogUnits units(widgets::DialogFontMetrics(Widget()));
   for (std::size_t i = 0; i < dialogTemplate.items.size(); ++i) {
     const DialogItem& item = dialogTemplate.items[i];
     const widgets::Kind kind = KindOf(item);
@@ -169,10 +170,15 @@ std::optional<widgets::Rect> DialogWindow::GroupAround(const Control& control) c
 // box includes its dropped list: the closed box keeps the height of one line in its frame.
 void DialogWindow::FitControlsToText() {
   const widgets::FontMetrics metrics = widgets::DialogFontMetrics(Widget());
+  // A widget set measures a frame on a control made for the purpose: once a kind.
+  std::map<widgets::Kind, widgets::Size> frames;
   for (const auto& control : m_controls) {
     const widgets::Kind kind = control->Kind();
     widgets::Rect place = widgets::Geometry(control->Widget());
-    const widgets::Size frame = widgets::FrameAround(Widget(), kind);
+    if (!frames.contains(kind)) {
+      frames[kind] = widgets::FrameAround(Widget(), kind);
+    }
+    const widgets::Size frame = frames[kind];
     if (kind == widgets::Kind::kComboBox) {
       place.height = metrics.lineHeight + frame.height;
       widgets::SetGeometry(control->Widget(), place);
@@ -210,8 +216,8 @@ Control* DialogWindow::Child(int id) const {
 }
 
 Control* DialogWindow::FocusedControl() const {
-  HWND focus = HWND__::Of(widgets::FocusedWidget());
-  return focus && focus->Parent() == this ? static_cast<Control*>(focus) : nullptr;
+  Control* focus = Control::From(HWND__::Of(widgets::FocusedWidget()));
+  return focus && focus->Parent() == this ? focus : nullptr;
 }
 
 Control* DialogWindow::DefaultButton() const {

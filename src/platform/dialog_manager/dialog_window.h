@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/dialog_manager/control.h"
+#include "platform/dialog_manager/dialog_units.h"
 #include "platform/dialog_manager/window.h"
 #include "platform/dialog_manager/window_menu.h"
 
@@ -19,6 +20,10 @@ class DialogWindow : public HWND__ {
   ~DialogWindow() override;
 
   bool IsDialog() const override { return true; }
+  // The dialog a window is; nullptr for a control or none.
+  static DialogWindow* From(HWND window) {
+    return window && window->IsDialog() ? static_cast<DialogWindow*>(window) : nullptr;
+  }
   // The dialog's default processing: closing, moving, minimising and restoring.
   LRESULT Procedure(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Ends the modal run with -1.
@@ -51,7 +56,7 @@ class DialogWindow : public HWND__ {
 
  private:
   void BuildMenuBar(const MenuTemplate& menu);
-  void BuildControls(const backend::DialogResources& resources);
+  void BuildControls(const backend::DialogResources& resources, const DialogUnits& units);
   void JoinRadioGroups();
   std::optional<widgets::Rect> GroupAround(const Control& control) const;
   void FitControlsToText();

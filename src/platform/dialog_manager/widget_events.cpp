@@ -10,13 +10,11 @@
 namespace {
 
 Control* ControlOf(const widgets::Widget* widget) {
-  HWND window = HWND__::Of(widget);
-  return window && !window->IsDialog() ? static_cast<Control*>(window) : nullptr;
+  return Control::From(HWND__::Of(widget));
 }
 
 DialogWindow* DialogOf(const widgets::Widget* widget) {
-  HWND window = HWND__::Of(widget);
-  return window && window->IsDialog() ? static_cast<DialogWindow*>(window) : nullptr;
+  return DialogWindow::From(HWND__::Of(widget));
 }
 
 std::unordered_set<const widgets::Widget*>& OpenBoxes() {
