@@ -50,9 +50,18 @@ class Session:
         self.app = subprocess.Popen(["wine", program])
 
     def window(self, title=MAIN_TITLE):
-        out = subprocess.run(["wine", self.probe, "window", title], check=True,
-                             capture_output=True, text=True, encoding="utf-8").stdout
-        return json.loads(out)
+        """What the probe reads of the window. A probe that fails to run is run once more, a
+        moment later: once in a full run it ended with status 1 just after it had found the
+        window, and the next runs read the window whole. A second failure is the test's, with
+        what the probe said."""
+        for _ in range(2):
+            probe = subprocess.run(["wine", self.probe, "window", title], capture_output=True,
+                                   text=True, encoding="utf-8")
+            if probe.returncode == 0:
+                return json.loads(probe.stdout)
+            print(f"  the probe ended with status {probe.returncode}: {probe.stderr.strip()}")
+            time.sleep(0.5)
+        raise Failure(f"the probe cannot read the window {title!r}")
 
     def wait_for_window(self, title=MAIN_TITLE, seconds=20):
         """The window titled title once the probe finds it within seconds. When the probe could
