@@ -61,6 +61,7 @@ constexpr AccessibleText kAccessibility[] = {
     {IDC_LAST_DATA, "最終データ", "秒"},
     {IDC_INTERVAL, "間隔", "ms"},
     {IDC_AVERAGE_INTERVAL, "間隔平均", "ms"},
+    {IDC_BEAT, "ビート", nullptr, IDC_TEMPO},
     {IDC_RELIABILITY, "信頼度", "最新のテンポと直近 10 回の平均との一致"},
     {IDC_LAMP1, "1拍目", nullptr},
     {IDC_LAMP2, "2拍目", nullptr},

@@ -44,7 +44,7 @@ OPENING_CONTROLS = [
     ("text", "間隔", "ms", "0"),
     ("text", "間隔平均", "ms", "0"),
     ("push button", "リセット", "", "enabled"),
-    ("push button", "ビート", "", "enabled"),
+    ("push button", "ビート", "0 BPM", "enabled"),
     ("progress bar", "信頼度", "最新のテンポと直近 10 回の平均との一致", "0"),
     ("radio button", "1拍目", "", "not checked"),
     ("radio button", "2拍目", "", "not checked"),

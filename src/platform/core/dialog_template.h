@@ -22,6 +22,10 @@ struct AccessibleText {
   int id;
   const char* name;         // UTF-8
   const char* description;  // UTF-8; nullptr for none
+  // A box whose text, with the box's own description after it, describes this control instead,
+  // following the text as it changes: the Beat button is described by the tempo, which a screen
+  // reader then speaks while the user taps. 0 for none.
+  int describedBy = 0;
 };
 
 struct DialogTemplate {

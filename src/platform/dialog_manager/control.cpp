@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/described_by.h"
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
 #include "platform/dialog_manager/single_line_text.h"
@@ -139,13 +140,31 @@ void Control::Clicked() {
 }
 
 void Control::TextEdited() {
-  if (Style() & ES_MULTILINE) {
-    return;
+  if (!(Style() & ES_MULTILINE)) {
+    const std::string text = widgets::Text(Widget());
+    const std::string kept = SingleLineText(text);
+    if (kept.size() != text.size()) {
+      widgets::SetText(Widget(), kept);
+    }
   }
-  const std::string text = widgets::Text(Widget());
-  const std::string kept = SingleLineText(text);
-  if (kept.size() != text.size()) {
-    widgets::SetText(Widget(), kept);
+  DescribeOthers();
+}
+
+void Control::SetText(const std::string& text) {
+  HWND__::SetText(text);
+  DescribeOthers();
+}
+
+void Control::Describe(Control& other, std::string boxDescription) {
+  m_described.push_back({&other, std::move(boxDescription)});
+  DescribeOthers();
+}
+
+void Control::DescribeOthers() const {
+  const std::string text = Text();
+  for (const Described& described : m_described) {
+    widgets::SetAccessibleDescription(described.control->Widget(),
+                                      DescriptionByBox(text, described.boxDescription.c_str()));
   }
 }
 

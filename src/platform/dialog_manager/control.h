@@ -35,6 +35,11 @@ class Control : public HWND__ {
   // A combo box's items, in the order they were added.
   const std::vector<std::string>& Items() const { return m_items; }
 
+  void SetText(const std::string& text) override;
+  // other is described by this box's text followed by boxDescription, from now on and whenever
+  // the text changes, by the program or by the user.
+  void Describe(Control& other, std::string boxDescription);
+
  private:
   // Tells the dialog that something happened to this control (WM_COMMAND).
   void Notify(WORD code);
@@ -42,10 +47,17 @@ class Control : public HWND__ {
   LRESULT EditRequest(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT ComboRequest(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT ProgressRequest(UINT message, WPARAM wParam, LPARAM lParam);
+  void DescribeOthers() const;
+
+  struct Described {
+    Control* control;
+    std::string boxDescription;
+  };
 
   widgets::Kind m_kind;
   std::vector<Control*> m_radioGroup;
   std::vector<std::string> m_items;
   int m_currentItem = -1;
   std::int32_t m_position = 0;
+  std::vector<Described> m_described;
 };

@@ -52,6 +52,12 @@ constexpr DialogItem kItems[] = {
     {kMeterId, kProgressBar, "", 0, 100, 80, 10, kChild | WS_BORDER},
 };
 
+// The push button is described by what the edit box shows, in the box's unit.
+constexpr AccessibleText kAccessibility[] = {
+    {kEditId, "Tempo", "BPM"},
+    {kPushId, "Push", nullptr, kEditId},
+};
+
 constexpr MenuEntry kEntries[] = {{kMenuCommand, "&Command"}};
 constexpr MenuPopup kPopups[] = {{"&File", kEntries}};
 constexpr MenuTemplate kMenus[] = {{kMenuId, kPopups}};
@@ -65,6 +71,7 @@ constexpr DialogTemplate kDialogs[] = {{
     0,
     kMenuId,
     kItems,
+    kAccessibility,
 }};
 
 constexpr PlatformTexts kTexts = {.restore = "Restore",
@@ -273,6 +280,27 @@ TEST_F(DialogManagerTest, ASingleLineBoxKeepsTheFirstLineOfWhatIsPasted) {
     });
     box.DoModal();
   }
+}
+
+TEST_F(DialogManagerTest, AButtonDescribedByABoxFollowsItsTextSetOrTyped) {
+  std::vector<std::string> seen;
+  const auto described = [&] {
+    const widgets::Widget* button = dialog.Control(kPushId);
+    seen.push_back(button->accessibleName + ": " + button->accessibleDescription);
+  };
+  Run({
+      described,
+      [&] { SetWindowText(dialog.GetDlgItem(kEditId), "120"); },
+      described,
+      [&] {
+        dialog.Control(kEditId)->text = "96\r\n";
+        null_widgets::Events().TextEdited(dialog.Control(kEditId));
+      },
+      described,
+      [&] { SetWindowText(dialog.GetDlgItem(kEditId), ""); },
+      described,
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"Push: ", "Push: 120 BPM", "Push: 96 BPM", "Push: "}));
 }
 
 TEST_F(DialogManagerTest, TheWindowMenuIsGreyedByTheWindowsState) {

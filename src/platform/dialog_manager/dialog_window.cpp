@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/described_by.h"
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
 #include "platform/dialog_manager/access_keys.h"
@@ -125,10 +126,20 @@ void DialogWindow::BuildControls(const backend::DialogResources& resources,
     widgets::SetShown(widget, (item.style & WS_VISIBLE) != 0);
   }
   JoinRadioGroups();
+  ApplyAccessibleTexts(dialogTemplate);
+}
+
+void DialogWindow::ApplyAccessibleTexts(const DialogTemplate& dialogTemplate) {
   for (const AccessibleText& text : dialogTemplate.accessibility) {
-    if (Control* control = Child(text.id)) {
-      widgets::SetAccessibleText(control->Widget(), text.name,
-                                 text.description ? text.description : "");
+    Control* control = Child(text.id);
+    if (!control) {
+      continue;
+    }
+    widgets::SetAccessibleText(control->Widget(), text.name,
+                               text.description ? text.description : "");
+    if (Control* box = text.describedBy ? Child(text.describedBy) : nullptr) {
+      const AccessibleText* boxText = AccessibleTextOf(dialogTemplate, text.describedBy);
+      box->Describe(*control, boxText && boxText->description ? boxText->description : "");
     }
   }
 }

@@ -58,6 +58,7 @@ class DialogWindow : public HWND__ {
   void BuildMenuBar(const MenuTemplate& menu);
   void BuildControls(const backend::DialogResources& resources, const DialogUnits& units);
   void JoinRadioGroups();
+  void ApplyAccessibleTexts(const DialogTemplate& dialogTemplate);
   std::optional<widgets::Rect> GroupAround(const Control& control) const;
   void FitControlsToText();
   void GrowToHoldControls();

@@ -191,6 +191,9 @@ void Focus(Widget* control);
 Widget* FocusedWidget();
 // The screen reader's name and description of a control; description may be empty.
 void SetAccessibleText(Widget* control, const std::string& name, const std::string& description);
+// A change of a control's description, which a screen reader speaks when the control has the
+// focus.
+void SetAccessibleDescription(Widget* control, const std::string& description);
 
 // Edit boxes and combo box fields.
 void SetReadOnly(Widget* edit, bool readOnly);

@@ -233,8 +233,14 @@ Widget* FocusedWidget() {
   return g_focus;
 }
 
-void SetAccessibleText(Widget* /*control*/, const std::string& /*name*/,
-                       const std::string& /*description*/) {}
+void SetAccessibleText(Widget* control, const std::string& name, const std::string& description) {
+  control->accessibleName = name;
+  control->accessibleDescription = description;
+}
+
+void SetAccessibleDescription(Widget* control, const std::string& description) {
+  control->accessibleDescription = description;
+}
 
 void SetReadOnly(Widget* edit, bool readOnly) {
   edit->readOnly = readOnly;

@@ -16,6 +16,8 @@ struct widgets::Widget {
   Widget* parent = nullptr;  // the window of a control; the owner of a window
   bool isWindow = false;
   std::string text;
+  std::string accessibleName;
+  std::string accessibleDescription;
   bool checked = false;
   bool isDefault = false;
   bool enabled = true;

@@ -1,6 +1,7 @@
 // The controls of the widget set on Qt: push buttons, radio buttons, group boxes, labels, icons,
 // edit boxes, drop-down combo boxes and progress bars, each reporting what the user did to it.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "platform/qt/icons.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/radio_button.h"
+#include "platform/qt/spoken_description.h"
 #include "platform/qt/window_widget.h"
 
 namespace {
@@ -270,6 +272,18 @@ void SetAccessibleText(Widget* control, const std::string& name, const std::stri
     if (!description.empty()) {
       qt->setAccessibleDescription(QString::fromStdString(description));
     }
+  }
+}
+
+void SetAccessibleDescription(Widget* control, const std::string& description) {
+  QWidget* qt = QtWidget(control);
+  const QString text = QString::fromStdString(description);
+  if (!qt || qt->accessibleDescription() == text) {
+    return;
+  }
+  qt->setAccessibleDescription(text);
+  if (qt->hasFocus() && QAccessible::isActive()) {
+    SpeakChangedDescription(qt);
   }
 }
 
