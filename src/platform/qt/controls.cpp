@@ -1,7 +1,6 @@
 // The controls of the widget set on Qt: push buttons, radio buttons, group boxes, labels, icons,
 // edit boxes, drop-down combo boxes and progress bars, each reporting what the user did to it.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "platform/qt/drop_down_combo.h"
 #include "platform/qt/group_box.h"
 #include "platform/qt/icons.h"
+#include "platform/qt/line_edit_accessible.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/radio_button.h"
 #include "platform/qt/spoken_description.h"
@@ -65,6 +65,7 @@ QWidget* CreateQtControl(Kind kind, const QString& text, QWidget* client) {
     case Kind::kGroupBox:
       return CreateButton(kind, text, client);
     case Kind::kEdit:
+      LineEditAccessible::Install();
       return new QLineEdit(text, client);
     case Kind::kComboBox:
       return new DropDownCombo(client);
@@ -282,7 +283,7 @@ void SetAccessibleDescription(Widget* control, const std::string& description) {
     return;
   }
   qt->setAccessibleDescription(text);
-  if (qt->hasFocus() && QAccessible::isActive()) {
+  if (qt->hasFocus()) {
     SpeakChangedDescription(qt);
   }
 }

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/combo_accessible.h"
+#include "platform/qt/line_edit_accessible.h"
 
 DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
@@ -19,6 +20,7 @@ DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {
   // and reports it as the user's choice; the field's text must never choose an item.
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   ComboAccessible::Install();
+  LineEditAccessible::Install();
   view()->installEventFilter(this);
 }
 
