@@ -57,8 +57,8 @@ void Finish() {
 void Prepare() {
   // The look is the user's (-style, QT_STYLE_OVERRIDE) or the desktop's theme's; where neither
   // names one, Qt itself falls back to Fusion. Only a highlight too faint to show the meter and
-  // the focus is made plainer.
-  QApplication::setPalette(WithLegibleHighlight(QApplication::palette()));
+  // the focus, and frames that vanish into a high-contrast scheme, are made plainer.
+  QApplication::setPalette(WithLegibleFrames(WithLegibleHighlight(QApplication::palette())));
 }
 
 bool WaitForEvents() {

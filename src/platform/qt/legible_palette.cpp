@@ -10,6 +10,16 @@ namespace {
 // or thinner form of it, so it is asked more than the 3:1 that a mark needs.
 constexpr double kHighlightContrast = 4.5;
 constexpr int kSteps = 20;
+// What a frame's line needs against the colour it is drawn on: the least for a mark.
+constexpr double kFrameContrast = 3.0;
+// Backgrounds nearer each other than this are one colour to the eye; an ordinary palette's boxes
+// stand out from its window by 1.14:1 and more.
+constexpr double kSameColour = 1.05;
+
+constexpr QPalette::ColorRole kBackgrounds[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+// The shades styles draw frames, bevels and rings in.
+constexpr QPalette::ColorRole kFrameShades[] = {QPalette::Light, QPalette::Midlight, QPalette::Mid,
+                                                QPalette::Dark, QPalette::Shadow};
 
 double Channel(double value) {
   return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -28,7 +38,7 @@ QColor Mix(const QColor& from, const QColor& to, double share) {
 
 double LeastContrast(const QColor& colour, const QPalette& palette, QPalette::ColorGroup group) {
   double least = 21.0;
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+  for (QPalette::ColorRole role : kBackgrounds) {
     least = std::min(least, ContrastRatio(colour, palette.color(group, role)));
   }
   return least;
@@ -43,6 +53,13 @@ QColor LegibleHighlight(const QPalette& palette, QPalette::ColorGroup group) {
     highlight = Mix(chosen, text, static_cast<double>(step) / kSteps);
   }
   return highlight;
+}
+
+bool SharesOneBackground(const QPalette& palette, QPalette::ColorGroup group) {
+  const QColor window = palette.color(group, QPalette::Window);
+  return std::ranges::all_of(kBackgrounds, [&](QPalette::ColorRole role) {
+    return ContrastRatio(palette.color(group, role), window) < kSameColour;
+  });
 }
 
 QColor ReadableOn(const QColor& background, const QColor& chosen) {
@@ -70,6 +87,25 @@ QPalette WithLegibleHighlight(QPalette palette) {
     palette.setColor(group, QPalette::Highlight, highlight);
     palette.setColor(group, QPalette::HighlightedText,
                      ReadableOn(highlight, palette.color(group, QPalette::HighlightedText)));
+  }
+  return palette;
+}
+
+bool SharesOneBackground(const QPalette& palette) {
+  return SharesOneBackground(palette, palette.currentColorGroup());
+}
+
+QPalette WithLegibleFrames(QPalette palette) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (!SharesOneBackground(palette, group)) {
+      continue;
+    }
+    const QColor line = palette.color(group, QPalette::WindowText);
+    for (QPalette::ColorRole shade : kFrameShades) {
+      if (LeastContrast(palette.color(group, shade), palette, group) < kFrameContrast) {
+        palette.setColor(group, shade, line);
+      }
+    }
   }
   return palette;
 }
