@@ -9,9 +9,11 @@
 #include <algorithm>
 
 #include "platform/qt/drop_down_combo.h"
+#include "platform/qt/edit_box.h"
 #include "platform/qt/group_box.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/line_edit_accessible.h"
+#include "platform/qt/meter.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/radio_button.h"
 #include "platform/qt/spoken_description.h"
@@ -66,11 +68,11 @@ QWidget* CreateQtControl(Kind kind, const QString& text, QWidget* client) {
       return CreateButton(kind, text, client);
     case Kind::kEdit:
       LineEditAccessible::Install();
-      return new QLineEdit(text, client);
+      return new EditBox(text, client);
     case Kind::kComboBox:
       return new DropDownCombo(client);
     case Kind::kProgressBar: {
-      auto* bar = new QProgressBar(client);
+      auto* bar = new Meter(client);
       bar->setTextVisible(false);
       return bar;
     }

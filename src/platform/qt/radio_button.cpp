@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/qt/own_outline.h"
+
 namespace {
 
 // The disc's share of the indicator's width.
@@ -19,10 +21,12 @@ void RadioButton::paintEvent(QPaintEvent* /*event*/) {
   option.state &= ~QStyle::State_On;
   option.state |= QStyle::State_Off;
   painter.drawControl(QStyle::CE_RadioButton, option);
+  const QRectF indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+  // An unlit lamp is its ring alone.
+  DrawOwnRing(painter, *this, indicator);
   if (!checked) {
     return;
   }
-  const QRectF indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
   const double diameter = indicator.width() * kMarkShare;
   QRectF mark(0, 0, diameter, diameter);
   mark.moveCenter(indicator.center());
