@@ -51,6 +51,17 @@ bool PressAccessKey(DialogWindow& dialog, char letter) {
   return false;
 }
 
+// The menu bar's menu of that access key opens, as on the key press itself: a menu opened
+// before the keys pressed ahead of it have been handled would take them as its own.
+bool OpenMenuOfAccessKey(DialogWindow& dialog, char letter) {
+  const int popup = dialog.MenuBarPopupOfKey(letter);
+  if (popup < 0) {
+    return false;
+  }
+  widgets::OpenMenuBarPopup(dialog.Widget(), popup);
+  return true;
+}
+
 bool HandleAltKey(DialogWindow& dialog, const widgets::KeyPress& key) {
   switch (key.key) {
     case Key::kF4:
@@ -60,7 +71,7 @@ bool HandleAltKey(DialogWindow& dialog, const widgets::KeyPress& key) {
       dialog.OpenWindowMenuSoon();
       return dialog.WindowMenu() != nullptr;
     case Key::kLetter:
-      return PressAccessKey(dialog, key.letter);
+      return PressAccessKey(dialog, key.letter) || OpenMenuOfAccessKey(dialog, key.letter);
     default:
       return false;
   }

@@ -303,6 +303,31 @@ TEST_F(DialogManagerTest, AButtonDescribedByABoxFollowsItsTextSetOrTyped) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Push: ", "Push: 120 BPM", "Push: 96 BPM", "Push: "}));
 }
 
+TEST_F(DialogManagerTest, AltWithALetterPressesAControlElseOpensItsMenu) {
+  struct Case {
+    char letter;
+    bool handled;
+    int popup;
+    std::vector<int> clicked;
+  };
+  const Case cases[] = {
+      {'F', true, 0, {}},
+      {'P', true, -1, {kPushId}},
+      {'Z', false, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    NotingDialog box;
+    null_widgets::Post([&] {
+      EXPECT_EQ(null_widgets::Events().KeyPressed(box.Window(), Alt(Key::kLetter, c.letter)),
+                c.handled);
+      EXPECT_EQ(null_widgets::TakeOpenedMenuBarPopup(), c.popup);
+    });
+    box.DoModal();
+    EXPECT_EQ(box.clicked, c.clicked);
+  }
+}
+
 TEST_F(DialogManagerTest, TheWindowMenuIsGreyedByTheWindowsState) {
   const auto entries = [](const std::vector<widgets::MenuItem>& items) {
     std::string seen;

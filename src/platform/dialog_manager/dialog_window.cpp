@@ -96,11 +96,17 @@ void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {
   std::vector<widgets::MenuPopup> popups;
   for (std::size_t i = 0; i < menu.popups.size(); ++i) {
     popups.push_back({menu.popups[i].text, items[i]});
+    m_menuBarKeys.push_back(AccessKeyOf(menu.popups[i].text));
   }
   const PlatformTexts& texts = PreparedTexts();
   const widgets::WindowMenuButton button{texts.windowMenuName, texts.windowMenuDescription};
   widgets::CreateMenuBar(Widget(), popups, m_windowMenu ? &button : nullptr);
   m_hasMenuBar = true;
+}
+
+int DialogWindow::MenuBarPopupOfKey(char letter) const {
+  const auto found = std::find(m_menuBarKeys.begin(), m_menuBarKeys.end(), letter);
+  return found == m_menuBarKeys.end() ? -1 : static_cast<int>(found - m_menuBarKeys.begin());
 }
 
 void DialogWindow::BuildControls(const backend::DialogResources& resources,

@@ -33,6 +33,8 @@ class DialogWindow : public HWND__ {
   const std::vector<std::unique_ptr<Control>>& Controls() const { return m_controls; }
   HMENU WindowMenu() const { return m_windowMenu.get(); }
   bool HasMenuBar() const { return m_hasMenuBar; }
+  // The menu bar's menu whose title has letter for its access key; -1 for none.
+  int MenuBarPopupOfKey(char letter) const;
   // The control of this dialog that has the keyboard focus; nullptr for none.
   Control* FocusedControl() const;
   // The push button that Enter presses when no push button has the focus.
@@ -68,6 +70,7 @@ class DialogWindow : public HWND__ {
   std::unique_ptr<HMENU__> m_windowMenu;
   std::vector<std::unique_ptr<Control>> m_controls;
   bool m_hasMenuBar = false;
+  std::vector<std::optional<char>> m_menuBarKeys;
   bool m_ended = false;
   INT_PTR m_result = 0;
   bool m_windowMenuOpen = false;

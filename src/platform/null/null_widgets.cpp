@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,7 @@ Widget* g_focus = nullptr;
 Widget* g_messageBox = nullptr;
 std::vector<widgets::MenuItem> g_menu;
 bool g_menuOpen = false;
+int g_openedMenuBarPopup = -1;
 
 Widget* NewWindow(Widget* owner, std::string text) {
   auto window = std::make_unique<Widget>();
@@ -53,6 +55,10 @@ const std::vector<widgets::MenuItem>& ShownMenu() {
 
 bool MenuIsOpen() {
   return g_menuOpen;
+}
+
+int TakeOpenedMenuBarPopup() {
+  return std::exchange(g_openedMenuBarPopup, -1);
 }
 
 const Widget* OpenMessageBox() {
@@ -269,7 +275,9 @@ void SetMeter(Widget* bar, int position, int /*minimum*/, int /*maximum*/) {
 
 void CreateMenuBar(Widget* /*window*/, std::span<const MenuPopup> /*popups*/,
                    const WindowMenuButton* /*windowMenu*/) {}
-void OpenMenuBarPopup(Widget* /*window*/, int /*popup*/) {}
+void OpenMenuBarPopup(Widget* /*window*/, int popup) {
+  g_openedMenuBarPopup = popup;
+}
 
 void CloseMenus(Widget* /*window*/) {
   g_menuOpen = false;

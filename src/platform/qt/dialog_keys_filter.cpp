@@ -17,23 +17,20 @@ class DialogKeysFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
-      return false;
-    }
-    auto* widget = static_cast<QWidget*>(watched);
-    auto* window = dynamic_cast<WindowWidget*>(widget->window());
-    // Only the widget the key was sent to, not each parent it climbs to. A menu bar that has
-    // the keyboard is in its menu mode, whose keys are its own: Escape leaves the mode.
-    if (!window || widget != (window->focusWidget() ? window->focusWidget() : window) ||
-        qobject_cast<QMenuBar*>(widget)) {
-      return false;
-    }
+    QWidget* widget = KeyTarget(watched, event);
     widgets::Sink* sink = ConnectedSink();
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!sink || IsListsEnter(widget, *key)) {
+    if (!widget || !sink) {
       return false;
     }
-    widgets::Widget* record = RecordHolding(window);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+      KeepAccessKey(*key);
+      return false;
+    }
+    if (IsListsEnter(widget, *key)) {
+      return false;
+    }
+    widgets::Widget* record = RecordHolding(widget->window());
     if (record && sink->KeyPressed(record, KeyPressOf(*key))) {
       key->accept();
       return true;
@@ -42,6 +39,34 @@ class DialogKeysFilter final : public QObject {
   }
 
  private:
+  // The dialog's widget that a key press (or the shortcut check before it) was sent to; nullptr
+  // for any other event, a parent it climbs to, or a widget of another window. A menu bar that
+  // has the keyboard is in its menu mode, whose keys are its own: Escape leaves the mode.
+  static QWidget* KeyTarget(QObject* watched, const QEvent* event) {
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) ||
+        !watched->isWidgetType()) {
+      return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* window = dynamic_cast<WindowWidget*>(widget->window());
+    if (!window || widget != (window->focusWidget() ? window->focusWidget() : window) ||
+        qobject_cast<QMenuBar*>(widget)) {
+      return nullptr;
+    }
+    return widget;
+  }
+
+  // Alt with a letter is an access key, the dialog's own, handled at its key press like every
+  // other key, not first as the menu bar's shortcut. A screen reader that sees each key press
+  // before the program holds the press back, but not the shortcut: the Alt pressed before it
+  // would then reach the menu the shortcut opened, and close it.
+  static void KeepAccessKey(QKeyEvent& key) {
+    const widgets::KeyPress press = KeyPressOf(key);
+    if (press.alt && !press.control && press.key == widgets::Key::kLetter) {
+      key.accept();
+    }
+  }
+
   // The Enter that chose an item from a combo box's list is the list's alone.
   static bool IsListsEnter(QWidget* widget, const QKeyEvent& key) {
     for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {

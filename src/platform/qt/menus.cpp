@@ -111,8 +111,18 @@ void OpenMenuBarPopup(Widget* window, int popup) {
   const WindowWidget* widget = WindowOf(window);
   QMenuBar* bar = widget ? widget->MenuBar() : nullptr;
   const QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
-  if (popup >= 0 && popup < actions.size()) {
-    bar->setActiveAction(actions[popup]);
+  if (popup < 0 || popup >= actions.size()) {
+    return;
+  }
+  bar->setActiveAction(actions[popup]);
+  // Opened from the keyboard, the menu has its first entry chosen, for Enter or the arrows.
+  if (QMenu* menu = actions[popup]->menu()) {
+    for (QAction* entry : menu->actions()) {
+      if (!entry->isSeparator() && entry->isEnabled()) {
+        menu->setActiveAction(entry);
+        break;
+      }
+    }
   }
 }
 
