@@ -11,6 +11,7 @@ SHOTS and exits non-zero at the first check that fails."""
 import argparse
 import contextlib
 import functools
+import json
 import os
 import subprocess
 import sys
@@ -36,25 +37,11 @@ CONTROL_ROLES = {Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTO
 
 # What a screen reader reads of each control of the opened window, in the window's order: role,
 # name, description and value (a box's text, the meter's position, a lamp's or button's state).
-OPENING_CONTROLS = [
-    ("push button", "システム メニュー", "ウィンドウの操作", "enabled"),
-    ("text", "テンポ", "BPM", "0"),
-    ("text", "時間", "秒", "0"),
-    ("text", "最終データ", "秒", "0"),
-    ("text", "間隔", "ms", "0"),
-    ("text", "間隔平均", "ms", "0"),
-    ("push button", "リセット", "", "enabled"),
-    ("push button", "ビート", "0 BPM", "enabled"),
-    ("progress bar", "信頼度", "最新のテンポと直近 10 回の平均との一致", "0"),
-    ("radio button", "1拍目", "", "not checked"),
-    ("radio button", "2拍目", "", "not checked"),
-    ("radio button", "3拍目", "", "not checked"),
-    ("radio button", "4拍目", "", "not checked"),
-    ("text", "ビート", "ビート", "0"),
-    ("combo box", "拍子", "ビート表示の 1 小節の拍数", "OFF"),
-    ("push button", "1拍目に戻す", "ビート表示を 1 拍目から始め直す", "enabled"),
-    ("push button", "テンポを設定", "テンポ欄の値でビート表示を動かす", "hidden"),
-]
+# The Windows build's check reads the same file (tests/windows/accessibility_probe).
+with open(os.path.join(os.path.dirname(__file__), "opening_controls.json"),
+          encoding="utf-8") as table:
+    OPENING_CONTROLS = [(row["role"], row["name"], row["description"], row["value"])
+                        for row in json.load(table)]
 
 
 @contextlib.contextmanager
