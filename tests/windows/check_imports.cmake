@@ -8,7 +8,9 @@ endif()
 if(NOT headers MATCHES "Subsystem[ \t]+00000002")
   message(FATAL_ERROR "${PROGRAM} is not a GUI-subsystem program")
 endif()
-set(system_dlls ADVAPI32 COMCTL32 GDI32 KERNEL32 MSVCRT SHELL32 USER32)
+# OLEACC, OLE32 and OLEAUT32: the objects that tell screen readers what the controls are, and the
+# COM apartment and strings they travel through: parts of every Windows the program runs on.
+set(system_dlls ADVAPI32 COMCTL32 GDI32 KERNEL32 MSVCRT OLE32 OLEACC OLEAUT32 SHELL32 USER32)
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 if(NOT imports)
   message(FATAL_ERROR "${PROGRAM} imports nothing; the check read the wrong file")

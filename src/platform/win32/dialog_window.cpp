@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/win32/accessible_texts.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/utf16.h"
@@ -191,6 +192,7 @@ HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner) {
   }
   SetItemIcons(dialog, resources);
   WidenLabelsToTheirText(dialog);
+  ApplyAccessibleTexts(dialog, resources.dialog.accessibility);
   return dialog;
 }
 

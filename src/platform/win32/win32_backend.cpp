@@ -11,6 +11,8 @@
 #include "platform/win32/system_headers.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/waker.h"
+// After the system's own headers, which it needs.
+#include <objbase.h>
 
 namespace {
 
@@ -18,6 +20,9 @@ backend::Events* g_events = nullptr;
 std::unique_ptr<Waker> g_waker;
 // The texts the help shows of the platform's own; the system draws the rest.
 PlatformTexts g_texts;
+// Whether Prepare opened the window thread's apartment, through which the controls' objects
+// reach screen readers (accessible_texts.h).
+bool g_apartmentOpened = false;
 
 void TimersDue() {
   if (g_events) {
@@ -81,10 +86,17 @@ void Start(int& /*argc*/, char** /*argv*/) {}
 
 void Finish() {
   g_waker.reset();
+  if (g_apartmentOpened) {
+    CoUninitialize();
+    g_apartmentOpened = false;
+  }
 }
 
 void Prepare(const PlatformTexts& texts) {
   g_texts = texts;
+  if (!g_apartmentOpened) {
+    g_apartmentOpened = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  }
   INITCOMMONCONTROLSEX controls = {};
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
