@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-const AccessibleText* AccessibleTextOf(const DialogTemplate& dialog, int id) {
-  const auto found = std::find_if(dialog.accessibility.begin(), dialog.accessibility.end(),
+const AccessibleText* AccessibleTextOf(std::span<const AccessibleText> texts, int id) {
+  const auto found = std::find_if(texts.begin(), texts.end(),
                                   [id](const AccessibleText& text) { return text.id == id; });
-  return found == dialog.accessibility.end() ? nullptr : &*found;
+  return found == texts.end() ? nullptr : &*found;
 }
 
 std::string DescriptionByBox(const std::string& text, const char* boxDescription) {

@@ -144,7 +144,8 @@ void DialogWindow::ApplyAccessibleTexts(const DialogTemplate& dialogTemplate) {
     widgets::SetAccessibleText(control->Widget(), text.name,
                                text.description ? text.description : "");
     if (Control* box = text.describedBy ? Child(text.describedBy) : nullptr) {
-      const AccessibleText* boxText = AccessibleTextOf(dialogTemplate, text.describedBy);
+      const AccessibleText* boxText =
+          AccessibleTextOf(dialogTemplate.accessibility, text.describedBy);
       box->Describe(*control, boxText && boxText->description ? boxText->description : "");
     }
   }

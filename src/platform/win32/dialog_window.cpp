@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/accessible_texts.h"
+#include "platform/win32/described_by_box.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/utf16.h"
@@ -44,7 +45,11 @@ LRESULT CALLBACK ToFramework(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   if (message == WM_HELP && ModifierHeld()) {
     return TRUE;
   }
+  if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+    FollowDescribingBox(dialog, reinterpret_cast<HWND>(lParam));
+  }
   if (message == WM_NCDESTROY) {
+    ForgetDescribingBoxes(dialog);
     const LRESULT result = DialogDefault(dialog, message, wParam, lParam);
     if (g_events) {
       g_events->WindowGone(dialog);
@@ -193,6 +198,7 @@ HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner) {
   SetItemIcons(dialog, resources);
   WidenLabelsToTheirText(dialog);
   ApplyAccessibleTexts(dialog, resources.dialog.accessibility);
+  DescribeByBoxes(dialog, resources.dialog.accessibility);
   return dialog;
 }
 

@@ -48,8 +48,10 @@ WINE_CANNOT_SHOW = {
     ("radio button", "value"): "Wine gives a lamp no checked state, lit or not",
 }
 
-# The beat button's description at run time: the tempo, as the program will describe it.
-TEMPO_DESCRIPTION = "テンポ 120 BPM"
+# The tempo the probe writes into the tempo box, and the beat button's description then: the
+# button is described by the box, in the box's unit.
+TEMPO = "120"
+TEMPO_DESCRIPTION = "120 BPM"
 
 BS_TYPEMASK = 0x0F
 BS_GROUPBOX = 0x07
@@ -60,7 +62,7 @@ class Failed(Exception):
 
 
 def run_probe(probe):
-    run = subprocess.run(["wine", probe, TEMPO_DESCRIPTION], capture_output=True, text=True,
+    run = subprocess.run(["wine", probe, TEMPO], capture_output=True, text=True,
                          encoding="utf-8", timeout=90)
     if run.returncode != 0:
         raise Failed(f"the probe ended with status {run.returncode}: {run.stderr.strip()}")
@@ -183,15 +185,16 @@ def check_controls(table, system, controls):
 
 
 def check_described(described, controls):
-    """The beat button described at run time: a screen reader holding its object, or asking
-    anew, reads the new description, the name stays, and the change is announced."""
+    """The beat button described by the tempo box as its text changes: a screen reader holding
+    its object, or asking anew, reads the new description, the name stays, and the change is
+    announced."""
     if not described:
         print("FAIL: the probe did not describe the beat button")
         return 1
     print("described at run time:", json.dumps(described, ensure_ascii=False))
     name = next((c["name"] for c in controls if c["id"] == described["id"]), None)
     checks = [
-        (described["before"] in (None, ""), "the beat button has no description before"),
+        (described["before"] == "0 BPM", "the beat button is described by the opening tempo"),
         (described["held"] == TEMPO_DESCRIPTION, "the object held from before reads the new one"),
         (described["new"] == TEMPO_DESCRIPTION, "an object asked for anew reads it"),
         (described["name"] == name, f"the name stays {name!r}"),

@@ -1,4 +1,4 @@
-// kadenzo-accessibility-probe.exe DESCRIPTION: opens the program's real main window and reads it
+// kadenzo-accessibility-probe.exe TEMPO: opens the program's real main window and reads it
 // as a screen reader does, through oleacc, from a thread of its own apartment. It prints one JSON
 // object a line, then closes the window:
 //
@@ -7,9 +7,10 @@
 //                         object reads: id, class and style of its window, role, name,
 //                         description, value (null where it has none) and states; a drop-down
 //                         box with its text field, which takes the focus for it;
-//   {"described": {...}}  the beat button described by DESCRIPTION at run time, read back
-//                         through the object held from before the change and through a new one,
-//                         with its name after the change and whether the change was announced.
+//   {"described": {...}}  the beat button's description before and after the tempo box comes
+//                         to read TEMPO, read back through the object held from before the
+//                         change and through a new one, with its name after the change and
+//                         whether the change was announced.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include <string>
 
 #include "accessible_object.h"
-#include "platform/win32/accessible_texts.h"
 #include "platform/win32/system_headers.h"
 #include "platform/win32/utf16.h"
 #include "program_main_window.h"
@@ -31,7 +31,7 @@ using Json = nlohmann::ordered_json;
 // How long the reader waits for the announcement of a change that has been made.
 constexpr DWORD kAnnouncementWaitMs = 2000;
 
-std::string g_description;
+std::string g_tempo;
 
 void Print(const Json& line) {
   std::puts(line.dump().c_str());
@@ -123,7 +123,7 @@ void PrintDescribedAtRunTime(HWND button, ReaderThread& reader) {
   WaitForAnnouncement();
   Print({{"described",
           {{"id", GetDlgCtrlID(button)},
-           {"set", g_description},
+           {"tempo", g_tempo},
            {"before", before},
            {"held", OrNull(held.Description())},
            {"new", OrNull(AccessibleObject::OfWindow(button, OBJID_CLIENT).Description())},
@@ -142,7 +142,7 @@ void CALLBACK ProbeOnce(HWND, UINT, UINT_PTR timer, DWORD) {
   ReaderThread::Run([dialog](ReaderThread&) { PrintControls(dialog); });
   HWND button = BeatButton();
   ReaderThread::Run([button](ReaderThread& reader) { PrintDescribedAtRunTime(button, reader); },
-                    [button] { SetAccessibleDescription(button, g_description); });
+                    [] { ShowTempo(g_tempo.c_str()); });
   CloseMainWindow();
 }
 
@@ -151,10 +151,10 @@ void CALLBACK ProbeOnce(HWND, UINT, UINT_PTR timer, DWORD) {
 // Wide arguments: the description is Japanese, whatever the system's code page.
 int wmain(int argc, wchar_t** argv) {
   if (argc != 2) {
-    std::fputs("usage: kadenzo-accessibility-probe.exe DESCRIPTION\n", stderr);
+    std::fputs("usage: kadenzo-accessibility-probe.exe TEMPO\n", stderr);
     return 2;
   }
-  g_description = Narrow(argv[1]);
+  g_tempo = Narrow(argv[1]);
   // A timer of the thread's own: it fires in whichever loop the thread runs, the window's too.
   SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ProbeOnce);
   RunMainWindow();

@@ -21,6 +21,12 @@ Window BeatButton() {
   return main ? main->GetDlgItem(IDC_BEAT) : nullptr;
 }
 
+void ShowTempo(const char* text) {
+  if (CWnd* main = AfxGetMainWnd()) {
+    SetWindowText(main->GetDlgItem(IDC_TEMPO), text);
+  }
+}
+
 void CloseMainWindow() {
   // The application's main window is its dialog, run modal by InitInstance.
   if (auto* dialog = static_cast<CDialog*>(AfxGetMainWnd())) {

@@ -13,4 +13,6 @@ void RunMainWindow();
 Window MainWindow();
 // The button that the program describes by the tempo while the user taps.
 Window BeatButton();
+// The tempo box comes to read text, as when the program shows a new tempo.
+void ShowTempo(const char* text);
 void CloseMainWindow();
