@@ -218,8 +218,9 @@ def check_manual_entry(speech, application, window):
 def check_help(speech):
     mark = speech.mark()
     keys("F1")
-    check_said(speech.wait_for(mark, "Kadenzo の使い方"), ["notification", "Kadenzo の使い方"],
-               "F1 shows the help, spoken as a notification")
+    check_said(speech.wait_for(mark, "Kadenzo の使い方"),
+               ["notification", "Kadenzo の使い方", "「ビート」ボタンにフォーカスを置いたまま"],
+               "F1 shows the help, spoken as a notification, which says how to hear the tempo")
 
 
 def check_about_box(speech, application):
