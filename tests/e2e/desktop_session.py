@@ -45,14 +45,15 @@ with open(os.path.join(os.path.dirname(__file__), "opening_controls.json"),
 
 
 @contextlib.contextmanager
-def running(program):
+def running(program, stderr=None):
     """The program on the desktop that the environment names, on the accessibility bus; the
-    program stops when the block ends, whatever happens in it."""
+    program stops when the block ends, whatever happens in it. Its errors go to stderr, a file,
+    when one is given."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     # The accessibility bus and its registry start on first use; they are up before the program
     # looks for them.
     Atspi.get_desktop(0).get_child_count()
-    app = subprocess.Popen([program], env=env)
+    app = subprocess.Popen([program], env=env, stderr=stderr)
     try:
         yield app
     finally:

@@ -233,11 +233,22 @@ def check_about_box(speech, application):
     check(not shown_window(application, "Kadenzoについて", seconds=0.5), "Enter closes it")
 
 
+def report_late_replies(errors_path):
+    """How often Qt's bridge gave up waiting for Orca to see a key: it then hands on every key
+    it holds at once. The checks above tell whether any key went astray."""
+    with open(errors_path, encoding="utf-8", errors="replace") as errors:
+        late = sum("keyEventError" in line for line in errors)
+    print(f"  Qt's bridge gave up waiting for Orca's answer to a key {late} times "
+          "(QSpiApplication::keyEventError)")
+
+
 def orca_session(program, logs):
     with tempfile.TemporaryDirectory() as home, desktop("x11") as shown, \
             orca(home, logs) as speech:
         mark = speech.mark()
-        with running(program) as app:
+        errors_path = os.path.join(logs, "program-errors.txt")
+        with open(errors_path, "w+", encoding="utf-8") as errors, \
+                running(program, stderr=errors) as app:
             application = find_application("kadenzo", app.pid)
             window = Window(application, shown)
             check_opening(speech, mark)
@@ -247,6 +258,7 @@ def orca_session(program, logs):
             check_manual_entry(speech, application, window)
             check_help(speech)
             check_about_box(speech, application)
+        report_late_replies(errors_path)
 
 
 if __name__ == "__main__":

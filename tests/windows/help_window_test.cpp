@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/dialog_window.h"
 #include "platform/win32/system_headers.h"
 #include "platform/win32/utf16.h"
 #include "program_help_text.h"
@@ -105,6 +106,19 @@ TEST_F(HelpWindowTest, FollowsAChangeOfDpi) {
     SCOPED_TRACE(Narrow(line));
     EXPECT_LE(WidthOf(line), client.right);
   }
+}
+
+// As the program's own loop hands a key to the window it was sent to.
+TEST_F(HelpWindowTest, EscapeClosesItOnceItHasTheKeyboard) {
+  SetForegroundWindow(m_window);
+  SetFocus(FindWindowExW(m_window, nullptr, L"Button", nullptr));
+  ASSERT_EQ(GetAncestor(GetFocus(), GA_ROOT), m_window);
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    DispatchMessageOfLoop(message);
+  }
+  EXPECT_FALSE(IsWindow(m_window) && IsWindowVisible(m_window));
 }
 
 }  // namespace
