@@ -175,8 +175,14 @@ def check_tab_through_every_control(speech):
 def check_tempo_heard_while_tapping(speech, window):
     mark = speech.mark()
     keys(*["Return"] * 8, pause=0.5)
+    # The last press may still be on its way through the screen reader.
+    deadline = time.monotonic() + SPEECH_SECONDS
+    while window.box_text("ビート") != "7" and time.monotonic() < deadline:
+        time.sleep(0.1)
     tempo = window.box_text("テンポ")
-    said = speech.wait_for(mark, f"{tempo} BPM", 3)
+    speech.wait_for(mark, f"{tempo} BPM")
+    time.sleep(0.5)
+    said = speech.since(mark)
     heard = [u for u in said if u.startswith("notification ") and u.endswith(" BPM.")]
     print(f"  Orca while tapping: {' | '.join(said)}")
     check(heard and heard[-1] == f"notification {tempo} BPM.",
