@@ -131,6 +131,10 @@ bool DrawIcon(Painting painting, int x, int y, Icon icon);
 // input and the timers go on.
 void ShowMessageBox(Window owner, const std::string& text, const std::string& caption,
                     BoxIcon icon);
+// A failure that ends the program, told the desktop's way: in a message box where the system
+// shows one without a window of the program's, else on the standard error; with what the system
+// said of its cause, where it said.
+void ReportFailure(const std::string& text, const std::string& caption);
 // A window beside owner with the program's help, which does not take the keyboard.
 void ShowHelp(Window owner, const std::string& title, const std::string& text);
 

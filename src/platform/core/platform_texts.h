@@ -1,6 +1,7 @@
 #pragma once
 // The texts the platform shows of its own, in the program's language, as the program's resources
-// give them: the window menu's entries and the button that opens it, and the help's close button.
+// give them: the window menu's entries and the button that opens it, the help's close button, and
+// what it says when a window cannot be made.
 // A backend whose system draws them in the system's language leaves them unused.
 
 struct PlatformTexts {
@@ -12,4 +13,6 @@ struct PlatformTexts {
   const char* windowMenuName = "";
   const char* windowMenuDescription = "";
   const char* closeHelp = "";
+  // Said when a window cannot be made, with what the system tells of why where it tells.
+  const char* windowNotCreated = "";
 };

@@ -45,6 +45,10 @@ const DialogTemplate& AfxFindDialogTemplate(UINT id) {
   return FindRequired(Module().dialogs, id, "dialog template");
 }
 
+const DialogTemplate* AfxLookUpDialogTemplate(UINT id) {
+  return FindById(Module().dialogs, id);
+}
+
 const MenuTemplate& AfxFindMenuTemplate(UINT id) {
   return FindRequired(Module().menus, id, "menu");
 }

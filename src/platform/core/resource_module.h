@@ -52,6 +52,8 @@ const DialogInitResource* AfxFindDialogInit(UINT dialogId);
 const char* AfxHelpText();
 
 const PlatformTexts& AfxPlatformTexts();
+// The dialog template id; nullptr when the resources do not hold it.
+const DialogTemplate* AfxLookUpDialogTemplate(UINT id);
 
 // nullptr when there is no such icon.
 const IconResource* AfxFindIcon(UINT id);

@@ -220,6 +220,10 @@ void ShowMessageBox(Window owner, const std::string& text, const std::string& ca
   widgets::Destroy(box);
 }
 
+void ReportFailure(const std::string& text, const std::string& caption) {
+  widgets::ReportFailure(text, caption);
+}
+
 void ShowHelp(Window owner, const std::string& title, const std::string& text) {
   widgets::ShowHelpWindow(WidgetOf(owner), {title, text, PreparedTexts().closeHelp});
 }

@@ -220,6 +220,8 @@ void OpenMenuBarPopup(Widget* window, int popup);
 void CloseMenus(Widget* window);
 void ShowMenu(Widget* window, std::span<const MenuItem> items);
 
+// A failure that ends the program, where the widget set tells such things.
+void ReportFailure(const std::string& text, const std::string& caption);
 // A message box with an OK button over owner (or nothing), shown at once; reported by
 // MessageBoxClosed and destroyed by Destroy.
 Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& caption,

@@ -30,13 +30,11 @@ std::vector<backend::Bytes> ItemIcons(const DialogTemplate& dialogTemplate) {
 
 INT_PTR CDialog::DoModal() {
   ConnectBackend();
-  const DialogTemplate& dialogTemplate = AfxFindDialogTemplate(m_nIDTemplate);
-  const std::vector<backend::Bytes> icons = ItemIcons(dialogTemplate);
-  const backend::DialogResources resources{
-      dialogTemplate,
-      dialogTemplate.menuId != 0 ? &AfxFindMenuTemplate(dialogTemplate.menuId) : nullptr, icons};
-  CWnd* owner = OwnerWindow();
-  HWND window = backend::OpenDialog(resources, owner ? owner->m_hWnd : nullptr);
+  HWND window = Open();
+  if (!window) {
+    AfxWindowNotCreated(*this);
+    return -1;
+  }
   Attach(window);
   if (OnInitDialog()) {
     backend::FocusFirstTabStop(window);
@@ -45,6 +43,21 @@ INT_PTR CDialog::DoModal() {
   TimerQueue::Current().KillAll(*this);
   backend::DestroyDialog(window);
   return result;
+}
+
+// The dialog's window, made from its template; nullptr when the resources do not hold the
+// template or the window cannot be made.
+HWND CDialog::Open() const {
+  const DialogTemplate* dialogTemplate = AfxLookUpDialogTemplate(m_nIDTemplate);
+  if (!dialogTemplate) {
+    return nullptr;
+  }
+  const std::vector<backend::Bytes> icons = ItemIcons(*dialogTemplate);
+  const backend::DialogResources resources{
+      *dialogTemplate,
+      dialogTemplate->menuId != 0 ? &AfxFindMenuTemplate(dialogTemplate->menuId) : nullptr, icons};
+  CWnd* owner = OwnerWindow();
+  return backend::OpenDialog(resources, owner ? owner->m_hWnd : nullptr);
 }
 
 CWnd* CDialog::OwnerWindow() const {

@@ -38,6 +38,7 @@ class CDialog : public CWnd {
 
  private:
   BOOL ExecuteDialogInit();
+  HWND Open() const;
   CWnd* OwnerWindow() const;
 
   UINT m_nIDTemplate;

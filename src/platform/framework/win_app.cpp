@@ -11,6 +11,9 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
+// Whether the main window could not be made: the program then ends with a status that says so.
+bool g_mainWindowFailed = false;
+constexpr int kStatusWindowNotCreated = 1;
 
 // Wakes the backend whenever the earliest timer of the queue may have changed.
 class TimerWakeUps final : public TimerQueue::ScheduleListener {
@@ -55,6 +58,14 @@ CWnd* AfxGetMainWnd() {
   return g_pApp ? g_pApp->m_pMainWnd : nullptr;
 }
 
+void AfxWindowNotCreated(const CWnd& window) {
+  const std::string caption = g_pApp ? g_pApp->m_pszAppName : std::string();
+  backend::ReportFailure(AfxPlatformTexts().windowNotCreated, caption);
+  if (&window == AfxGetMainWnd()) {
+    g_mainWindowFailed = true;
+  }
+}
+
 void AfxWinInit(const char* executablePath) {
   if (g_pApp) {
     g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();
@@ -64,6 +75,7 @@ void AfxWinInit(const char* executablePath) {
 }
 
 int AfxWinMain(int argc, char** argv) {
+  g_mainWindowFailed = false;
   backend::Start(argc, argv);
   AfxWinInit(argc > 0 ? argv[0] : "");
   int status = 0;
@@ -74,6 +86,9 @@ int AfxWinMain(int argc, char** argv) {
       backend::RunEventLoop();
     }
     status = app ? app->ExitInstance() : 0;
+  }
+  if (g_mainWindowFailed && status == 0) {
+    status = kStatusWindowNotCreated;
   }
   backend::Finish();
   return status;

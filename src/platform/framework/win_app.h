@@ -40,6 +40,9 @@ CWnd* AfxGetMainWnd();
 // Names the application after executablePath and installs what the window platform needs.
 // Called by AfxWinMain, and by programs that run the application their own way.
 void AfxWinInit(const char* executablePath);
+// A window could not be made: the user is told, and when it is the main window the program ends
+// with a status that is not 0.
+void AfxWindowNotCreated(const CWnd& window);
 
 // The framework's main: runs the one application object and returns the exit status.
 int AfxWinMain(int argc, char** argv);

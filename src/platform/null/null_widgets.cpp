@@ -18,6 +18,7 @@ Widget* g_messageBox = nullptr;
 std::vector<widgets::MenuItem> g_menu;
 bool g_menuOpen = false;
 int g_openedMenuBarPopup = -1;
+std::vector<std::string> g_failures;
 
 Widget* NewWindow(Widget* owner, std::string text) {
   auto window = std::make_unique<Widget>();
@@ -55,6 +56,10 @@ const std::vector<widgets::MenuItem>& ShownMenu() {
 
 bool MenuIsOpen() {
   return g_menuOpen;
+}
+
+const std::vector<std::string>& ReportedFailures() {
+  return g_failures;
 }
 
 int TakeOpenedMenuBarPopup() {
@@ -286,6 +291,10 @@ void CloseMenus(Widget* /*window*/) {
 void ShowMenu(Widget* /*window*/, std::span<const MenuItem> items) {
   g_menu.assign(items.begin(), items.end());
   g_menuOpen = true;
+}
+
+void ReportFailure(const std::string& text, const std::string& /*caption*/) {
+  g_failures.push_back(text);
 }
 
 Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& /*caption*/,

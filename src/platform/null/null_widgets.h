@@ -43,6 +43,8 @@ void Post(std::function<void()> step);
 // The entries of the menu shown last, and whether it is open still.
 const std::vector<widgets::MenuItem>& ShownMenu();
 bool MenuIsOpen();
+// The failures reported, in order.
+const std::vector<std::string>& ReportedFailures();
 // The menu bar's menu opened last, forgotten once asked; -1 for none.
 int TakeOpenedMenuBarPopup();
 // The message box open now; nullptr for none.

@@ -1,6 +1,7 @@
 // The message box of the widget set on Qt: Qt's own, shown at once and modal over every window.
 
 #include <QMessageBox>
+#include <cstdio>
 
 #include "platform/qt/qt_widget.h"
 
@@ -21,6 +22,12 @@ QMessageBox::Icon IconOf(widgets::BoxIcon icon) {
 }  // namespace
 
 namespace widgets {
+
+// Told on the standard error, as a program of the desktop tells what stops it from starting: a
+// window of its own may be just what cannot be made.
+void ReportFailure(const std::string& text, const std::string& caption) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
 
 Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& caption,
                          BoxIcon icon) {

@@ -8,6 +8,7 @@
 #include "platform/win32/described_by_box.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/icons.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -186,6 +187,7 @@ HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner) {
                                            reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
                                            &NothingMore, 0);
   if (!dialog) {
+    NoteSystemFailure();
     return nullptr;
   }
   DialogState& state = Dialogs()[dialog];

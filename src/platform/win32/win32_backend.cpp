@@ -8,6 +8,7 @@
 #include "platform/win32/dialog_window.h"
 #include "platform/win32/help_window.h"
 #include "platform/win32/icons.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/system_headers.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/waker.h"
@@ -296,6 +297,12 @@ bool DrawIcon(Painting painting, int x, int y, Icon icon) {
 void ShowMessageBox(Window owner, const std::string& text, const std::string& caption,
                     BoxIcon icon) {
   MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | BoxIconFlags(icon));
+}
+
+void ReportFailure(const std::string& text, const std::string& caption) {
+  const std::wstring reason = NotedSystemFailureText();
+  const std::wstring message = reason.empty() ? Widen(text) : Widen(text) + L"\n\n" + reason;
+  MessageBoxW(nullptr, message.c_str(), Widen(caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void ShowHelp(Window owner, const std::string& title, const std::string& text) {
