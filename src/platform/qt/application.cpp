@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/qt/legible_palette.h"
@@ -16,7 +18,23 @@ widgets::Sink* g_sink = nullptr;
 
 // Made on the first request to wake.
 std::unique_ptr<Waker> g_waker;
-std::unique_ptr<QApplication> g_application;
+// Ended by Finish, never by the exit handlers: Qt's X11 platform calls exit() from inside the
+// event loop when the connection to the display breaks, and an application destroyed under its
+// own running dialog crashes the program on its way out.
+QApplication* g_application = nullptr;
+
+constexpr int kStatusNoDisplay = 1;
+QtMessageHandler g_qtHandler = nullptr;
+
+// Qt stops the program with abort() when its platform cannot start, as when the display cannot
+// be opened: the message is Qt's own, and the program ends with a status, not a signal.
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  g_qtHandler(type == QtFatalMsg ? QtCriticalMsg : type, context, message);
+  if (type == QtFatalMsg) {
+    std::fflush(stderr);
+    std::_Exit(kStatusNoDisplay);
+  }
+}
 
 }  // namespace
 
@@ -38,7 +56,9 @@ void Start(int& argc, char** argv) {
     qputenv("QT_XCB_NO_MITSHM", "1");
   }
   if (!QApplication::instance()) {
-    g_application = std::make_unique<QApplication>(argc, argv);
+    g_qtHandler = qInstallMessageHandler(EndOnFatalMessage);
+    g_application = new QApplication(argc, argv);
+    qInstallMessageHandler(g_qtHandler);
   }
   // Qt's raster engine splits large fills and strokes (the first frame, the big buttons) over the
   // global thread pool. Its threads would wake 30 s after that work to end themselves; kept, they
@@ -51,7 +71,8 @@ void Start(int& argc, char** argv) {
 
 void Finish() {
   g_waker.reset();
-  g_application.reset();
+  delete g_application;
+  g_application = nullptr;
 }
 
 void Prepare() {
