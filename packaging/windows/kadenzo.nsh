@@ -1,0 +1,51 @@
+; What Kadenzo's installer and uninstaller add to CPack's NSIS template, through its hooks
+; (packaging/windows/CMakeLists.txt), which defines KADENZO_PROGRAM.
+
+; A copy of Kadenzo that runs from the program folder holds its file: Windows refuses to replace
+; or delete it, and so does Wine, and a silent run would skip the file and report success with the
+; old program left in place. So each run waits until no copy runs before it touches a file,
+; asking the user to close it, and a silent run gives up with status 2, having changed nothing.
+; A running program's file cannot be opened for writing, whatever name or shortcut it was started
+; by, so that is the test: a window title would miss a copy still starting or one that shows a
+; message box.
+!define KADENZO_RUNNING_TEXT "Kadenzo が実行中です。Kadenzo を終了してから [再試行] を押してください。"
+
+!macro KADENZO_WAIT_UNTIL_CLOSED_FUNCTION PREFIX
+Function ${PREFIX}KadenzoWaitUntilClosed
+  Push $0
+  check:
+    IfFileExists "$INSTDIR\${KADENZO_PROGRAM}" 0 closed
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${KADENZO_PROGRAM}" a
+    IfErrors running
+    FileClose $0
+    Goto closed
+  running:
+    DetailPrint "${KADENZO_RUNNING_TEXT}"
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${KADENZO_RUNNING_TEXT}" /SD IDCANCEL IDRETRY check
+    SetErrorLevel 2
+    Abort
+  closed:
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro KADENZO_WAIT_UNTIL_CLOSED_FUNCTION ""
+!insertmacro KADENZO_WAIT_UNTIL_CLOSED_FUNCTION "un."
+
+; A file that cannot be written fails the install, silently too, instead of being skipped.
+AllowSkipFiles off
+
+!macro KADENZO_BEFORE_INSTALL
+  Call KadenzoWaitUntilClosed
+!macroend
+
+; The program goes first: should it still be there, the uninstall entry, the shortcuts and the
+; uninstaller stay, so the user can try again.
+!macro KADENZO_BEFORE_UNINSTALL
+  Call un.KadenzoWaitUntilClosed
+  Delete "$INSTDIR\${KADENZO_PROGRAM}"
+  IfFileExists "$INSTDIR\${KADENZO_PROGRAM}" 0 +4
+    MessageBox MB_OK|MB_ICONSTOP "${KADENZO_PROGRAM} を削除できません。" /SD IDOK
+    SetErrorLevel 2
+    Abort
+!macroend
