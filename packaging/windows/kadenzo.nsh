@@ -1,5 +1,14 @@
 ; What Kadenzo's installer and uninstaller add to CPack's NSIS template, through its hooks
-; (packaging/windows/CMakeLists.txt), which defines KADENZO_PROGRAM.
+; (packaging/windows/CMakeLists.txt), which defines KADENZO_BRANDING, KADENZO_PROGRAM and
+; KADENZO_UNINSTALL_KEY.
+
+!include "FileFunc.nsh"
+
+; The version block's CompanyName (src/res/version.cpp). CPack's vendor stays "Kadenzo": it names
+; the registry key that older installs wrote.
+!define KADENZO_PUBLISHER "Kadenzo の開発者"
+
+BrandingText "${KADENZO_BRANDING}"
 
 ; A copy of Kadenzo that runs from the program folder holds its file: Windows refuses to replace
 ; or delete it, and so does Wine, and a silent run would skip the file and report success with the
@@ -37,6 +46,17 @@ AllowSkipFiles off
 
 !macro KADENZO_BEFORE_INSTALL
   Call KadenzoWaitUntilClosed
+!macroend
+
+; The template writes every value of the uninstall entry as a string; "Programs and Features"
+; reads NoModify, NoRepair and EstimatedSize as numbers, and the publisher as the program's own
+; version block names its company.
+!macro KADENZO_AFTER_INSTALL
+  WriteRegStr SHCTX "${KADENZO_UNINSTALL_KEY}" "Publisher" "${KADENZO_PUBLISHER}"
+  WriteRegDWORD SHCTX "${KADENZO_UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${KADENZO_UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${KADENZO_UNINSTALL_KEY}" "EstimatedSize" $0
 !macroend
 
 ; The program goes first: should it still be there, the uninstall entry, the shortcuts and the
