@@ -45,7 +45,7 @@ class OnScreen:
         self.lines_dir = lines_dir
         self.layout = None
         self.windows = windows_build and {
-            "program": os.path.join(windows_build, "src", "ui", "kadenzo.exe"),
+            "program": os.path.join(windows_build, "src", "ui", "Kadenzo.exe"),
             "probe": os.path.join(windows_build, "tests", "windows", "kadenzo-probe.exe"),
             "env": dict(env, WINEPREFIX=os.path.join(os.path.abspath(windows_build),
                                                      "wine-prefix"), WINEDEBUG="-all")}

@@ -23,6 +23,7 @@ BrandingText "${KADENZO_BRANDING}"
 Function ${PREFIX}KadenzoWaitUntilClosed
   Push $0
   check:
+    ; Names are matched without regard to case: this finds an older install's kadenzo.exe too.
     IfFileExists "$INSTDIR\${KADENZO_PROGRAM}" 0 closed
     ClearErrors
     FileOpen $0 "$INSTDIR\${KADENZO_PROGRAM}" a
@@ -46,6 +47,9 @@ AllowSkipFiles off
 
 !macro KADENZO_BEFORE_INSTALL
   Call KadenzoWaitUntilClosed
+  ; Older installs named the program kadenzo.exe. Writing Kadenzo.exe over it would keep the old
+  ; name's case, on Windows and under Wine, so the old file goes first.
+  Delete "$INSTDIR\${KADENZO_PROGRAM}"
 !macroend
 
 ; The template writes every value of the uninstall entry as a string; "Programs and Features"

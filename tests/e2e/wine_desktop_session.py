@@ -7,8 +7,8 @@ PBM_GETPOS).
     wine_desktop_session.py KADENZO_EXE PROBE_EXE SOURCE_DIR SCREENSHOT_DIR
 
 Runs on the display and Wine prefix it is given (tools/wine-session on a virtual display). It
-saves screenshots of the main window, the help, manual entry, the window menu and the About box,
-and exits non-zero at the first check that fails."""
+saves screenshots of the main window, the help, manual entry and its message box, the window menu
+and the About box, and exits non-zero at the first check that fails."""
 
 import argparse
 import json
@@ -25,7 +25,9 @@ from session_checks import (Failure, Verdict, check, check_in_real_time,  # noqa
 
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
-HELP_TITLE = "kadenzo のヘルプ"
+# The framework names the help and captions its message boxes after the executable's file.
+HELP_TITLE = "Kadenzo のヘルプ"
+NOT_AN_INTEGER = "Please enter an integer."
 # A window that the probe has looked for fewer times than this in its time has not been looked for.
 MIN_LOOKS = 4
 
@@ -137,6 +139,16 @@ def focus_main_window():
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
 
 
+def window_names(title):
+    """The exact titles of the shown windows titled title in any case: the probe, as Windows'
+    FindWindow does, and xdotool's search match titles without regard to case."""
+    pattern = f"^{re.escape(title)}$"
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                           capture_output=True, text=True).stdout.split()
+    return sorted(subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                                 text=True).stdout.strip() for window in found)
+
+
 def check_opening(session):
     shown = session.wait_for_window()
     left, top, right, bottom = shown["rect"]
@@ -210,6 +222,8 @@ def check_help(session):
     check(left >= main["rect"][2] or right <= main["rect"][0],
           f"the help window opens beside the main window, not over it ({shown['rect']})")
     time.sleep(0.3)
+    check(window_names(HELP_TITLE) == [HELP_TITLE], f"the help is titled {HELP_TITLE!r} "
+          f"({window_names(HELP_TITLE)})")
     session.screenshot("help")
     xdotool("key", "Return")
     time.sleep(0.5)
@@ -240,6 +254,26 @@ def check_manual_tempo(session):
                  session.app.pid)
 
 
+def check_read_back_caption(session):
+    """A tempo that is no integer is refused in a message box captioned as the window is."""
+    session.click("IDC_TEMPO")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "120a")
+    session.click("IDC_SET_TEMPO")
+    deadline = time.monotonic() + 5
+    while NOT_AN_INTEGER not in [c["text"] for c in session.window()["controls"]]:
+        if time.monotonic() > deadline:
+            raise Failure(f"Set with 120a showed no message {NOT_AN_INTEGER!r}")
+        time.sleep(0.2)
+    names = window_names(MAIN_TITLE)
+    check(names == [MAIN_TITLE, MAIN_TITLE],
+          f"the message box is captioned {MAIN_TITLE!r} as the window is ({names})")
+    session.screenshot("not-an-integer")
+    xdotool("key", "Return")
+    time.sleep(0.5)
+    check(window_names(MAIN_TITLE) == [MAIN_TITLE], "Enter closes the message box")
+
+
 def check_about_box(session):
     focus_main_window()
     xdotool("key", "alt+space")
@@ -267,6 +301,7 @@ def run(program, probe, source_dir, screenshots):
         check_reset(session)
         check_help(session)
         check_manual_tempo(session)
+        check_read_back_caption(session)
         check_about_box(session)
         focus_main_window()
         xdotool("key", "Escape")

@@ -7,7 +7,7 @@
 
 void RunMainWindow() {
   CTapTempoApp app;
-  AfxWinInit("kadenzo");
+  AfxWinInit("Kadenzo.exe");  // the name of the Windows program it stands in for
   app.InitInstance();
 }
 
