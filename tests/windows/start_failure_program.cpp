@@ -41,7 +41,7 @@ class NoWindowApp : public CWinApp {
 StartFailureRun RunProgramWhoseWindowFails(bool missingTemplate) {
   AfxSetResourceModule(KadenzoResources());
   NoWindowApp app(missingTemplate);
-  char name[] = "kadenzo.exe";
+  char name[] = "Kadenzo.exe";
   char* argv[] = {name, nullptr};
   WatchForFailureBox();
   StartFailureRun run;

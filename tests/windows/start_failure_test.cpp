@@ -23,7 +23,7 @@ TEST(StartFailureTest, TheUserIsToldInAMessageBoxAndTheStatusIsNot0) {
     SCOPED_TRACE(c.what);
     const StartFailureRun run = RunProgramWhoseWindowFails(c.missingTemplate);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.caption, "kadenzo");
+    EXPECT_EQ(run.caption, "Kadenzo");
     EXPECT_EQ(run.text.rfind("ウィンドウを作成できませんでした。", 0), 0u) << run.text;
     EXPECT_NE(run.text.find(c.reason), std::string::npos) << run.text;
   }
