@@ -42,8 +42,19 @@ bool IsChildWindow(HWND window) {
   return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0;
 }
 
+// A button already in the state asked for is left alone: the system's button would change its
+// style again (a round trip to the display server) and an automatic radio button would walk its
+// group once more, for nothing to show.
+bool AlreadyChecked(HWND control, UINT message, WPARAM wParam) {
+  return message == BM_SETCHECK &&
+         SendMessageW(control, BM_GETCHECK, 0, 0) == static_cast<LRESULT>(wParam);
+}
+
 // The framework speaks UTF-8 in the requests that carry text; the controls speak UTF-16.
 LRESULT SendControlRequest(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AlreadyChecked(control, message, wParam)) {
+    return 0;
+  }
   if (message == CB_ADDSTRING && lParam) {
     const std::wstring text = Widen(reinterpret_cast<const char*>(lParam));
     return SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(text.c_str()));
