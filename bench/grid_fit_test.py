@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""The grid fit and the nearest-rank percentile that every figure of the bench is taken with."""
+"""The grid fit, the beats it counts events by, and the nearest-rank percentile that every figure
+of the bench is taken with."""
 
 import unittest
 
-from grid_fit import fit_to_grid, percentile
+from grid_fit import beat_numbers, fit_to_grid, percentile
 
 MS = 1_000_000
 US = 1000
@@ -27,14 +28,36 @@ class FitToGrid(unittest.TestCase):
             DRIFTING, 100 * MS, {"events": 31, "drift_us": -2500, "p99_us": 5000}),
         "one event starts a grid and has no error": (
             [7 * MS], 500 * MS, {"events": 1, "median_us": 0, "errors_us": []}),
+        # Beats 3 and 4 missed: the event after them stands on beat 5, 0.5 ms late.
+        "an event's beat, where given": (
+            [1000 * MS, 1500 * MS, 3000_500 * US], 500 * MS, {"errors_us": [0, 500]}, [1, 2, 5]),
     }
 
     def test_cases(self):
-        for name, (times, period, expected) in self.CASES.items():
-            fit = fit_to_grid(times, period)
+        for name, (times, period, expected, *beats) in self.CASES.items():
+            fit = fit_to_grid(times, period, *beats)
             for field, value in expected.items():
                 with self.subTest(name, field=field):
                     self.assertEqual(getattr(fit, field), value)
+
+
+class BeatNumbers(unittest.TestCase):
+    # name: (times in ms, the rough period in ms, beats)
+    CASES = {
+        "one event a beat, 2 ms late and early": ([0, 502, 998, 1500], 500, [0, 1, 2, 3]),
+        "a missed event skips its beat": ([0, 500, 1501, 2000], 500, [0, 1, 3, 4]),
+        "a doubled event shares its beat": ([0, 500, 503, 1000], 500, [0, 1, 1, 2]),
+        # Counted from the first event, a period 2 % short would put beat 25 on 26.
+        "a rough period a little off does not add up": (
+            [k * 500 for k in range(40)], 490, list(range(40))),
+        "none": ([], 500, []),
+    }
+
+    def test_cases(self):
+        for name, (times_ms, rough_ms, expected) in self.CASES.items():
+            with self.subTest(name):
+                self.assertEqual(beat_numbers([t * MS for t in times_ms], rough_ms * MS),
+                                 expected)
 
 
 class Percentile(unittest.TestCase):
