@@ -151,12 +151,15 @@ class OnScreen:
 
     def display_run(self, kind, bpm, seconds, keys, name):
         title = f"baseline {kind}"
+        # The display's QTimer runs on this interval, of whole milliseconds, whatever the taps.
+        interval_ms = 60_000 // bpm
         command = [self.tools["baseline"], bpm, kind, title, 20, 20]
         process = subprocess.Popen(list(map(str, command)), env=self.env, text=True,
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         try:
             layout = read_until_ready(process, "kadenzo-baseline-lamps")
-            return self.observe("baseline", title, layout, bpm, seconds, keys, name, None)
+            return self.observe("baseline", title, layout, bpm, seconds, keys, name, None,
+                                timer_period_ms=interval_ms)
         finally:
             process.terminate()
             process.wait()
@@ -171,10 +174,12 @@ class OnScreen:
         time.sleep(0.3)
         self.run_quietly("xdotool", "key", "Down", "Down", "Down", "Return")
 
-    def observe(self, label, window, layout, bpm, seconds, keys, name, before_keys):
+    def observe(self, label, window, layout, bpm, seconds, keys, name, before_keys,
+                timer_period_ms=None):
         """Runs the observer on window with its lamps' centres (those layout has) and its beat
         box as spots; before_keys runs once the spots' first pictures are taken. Returns the
-        figures of what it saw (onsets.figures)."""
+        figures of what it saw (onsets.figures), against timer_period_ms where the lamps'
+        timer's period is known; the program's follows the tempo it measured, and is fitted."""
         lamps = [centre(rect(layout[f"lamp{n}"])) for n in range(1, LAMPS + 1)
                  if f"lamp{n}" in layout]
         period_ms = 60_000 // bpm
@@ -203,7 +208,8 @@ class OnScreen:
             with open(os.path.join(self.lines_dir, name + ".txt"), "w") as kept:
                 kept.write(lines)
         try:
-            return onsets.figures(lines.splitlines(), label, period_ms, len(lamps))
+            return onsets.figures(lines.splitlines(), label, period_ms, len(lamps),
+                                  timer_period_ms)
         except ValueError as error:
             raise SystemExit(f"the onsets of {name}: {error}")
 

@@ -2,12 +2,13 @@
 """What the on-screen observer's lines say about one watched window: when each lamp came on, how
 the onsets stand against a beat's grid, and how long after each cause its effect was seen.
 
-    bench/onsets.py LABEL PERIOD_MS LAMPS < OBSERVER_LINES
+    bench/onsets.py LABEL PERIOD_MS LAMPS [--timer-period-ms MS] < OBSERVER_LINES
 
 prints the figures of the window labelled LABEL as name=value lines: those that run-bench
 tabulates for each on-screen run, here worked out again from lines that --lines kept. Its first
 LAMPS spots are lamps, the next one a box that changes on each key; PERIOD_MS is the taps'
-period."""
+period. The lamps' timer keeps a period of its own: MS where it is known (a plain QTimer
+display's interval), otherwise the one fitted to the onsets."""
 
 import argparse
 import bisect
@@ -16,7 +17,8 @@ import math
 import statistics
 import sys
 
-from grid_fit import NS_PER_MS, NS_PER_US, fit_to_grid, percentile
+from grid_fit import (NS_PER_MS, NS_PER_US, beat_numbers, fit_to_grid, fitted_period_ns,
+                      percentile)
 
 CONTROL = "control"  # the observer's own control window
 
@@ -77,15 +79,10 @@ def changes(images, spot):
     return [image.seen_ns for image in images if spot in image.changed]
 
 
-def whole_ms_period_ns(onsets):
-    """The period a timer of whole milliseconds ran with: the median gap between onsets (the
-    upper one of an even count), to the nearest millisecond; 0 for fewer than two onsets. A tapped
-    tempo is whole BPM, so the timer's period can differ from the taps' (7 taps over 3501 ms are
-    119 BPM, a beat of 504 ms)."""
-    if len(onsets) < 2:
-        return 0
-    gap = statistics.median_high(later - earlier for earlier, later in zip(onsets, onsets[1:]))
-    return (gap + NS_PER_MS // 2) // NS_PER_MS * NS_PER_MS
+def rough_period_ns(onsets):
+    """The median gap between onsets (the upper one of an even count): near enough the timer's
+    period to count its beats by, and not moved by a missed or late onset. Two onsets at least."""
+    return statistics.median_high(later - earlier for earlier, later in zip(onsets, onsets[1:]))
 
 
 def phase_errors_us(onsets, origin_ns, period_ns):
@@ -111,10 +108,10 @@ def delays_us(causes, effects):
     return delays
 
 
-def figures(lines, label, period_ms, lamps):
+def figures(lines, label, period_ms, lamps, timer_period_ms=None):
     """The figures of one window, by name. Lamp onsets after the last key (and half the taps'
     period_ms) are the timer's: they are held against the grid of the first of them and against
-    the tapped beat, the last key + k × the timer's own period."""
+    the tapped beat, the last key + k × the timer's own period, timer_period_ms where known."""
     log = parse_observer_log(lines, label)
     if not log.keys:
         raise ValueError(f"no key was sent to {label}")
@@ -123,18 +120,24 @@ def figures(lines, label, period_ms, lamps):
     if lamps > 0:
         after_taps = last_key + period_ms * NS_PER_MS // 2
         timer_onsets = [onset for onset in lamp_onsets(log.images, lamps) if onset > after_taps]
-        found.update(lamp_figures(timer_onsets, last_key))
+        timer_period_ns = timer_period_ms and timer_period_ms * NS_PER_MS
+        found.update(lamp_figures(timer_onsets, last_key, timer_period_ns))
     found.update(spread("key_to_box", delays_us(log.keys, changes(log.images, lamps))))
     found.update(spread("observer_lateness", delays_us(log.paints, log.controls)))
     return found
 
 
-def lamp_figures(onsets, tapped_ns):
-    """Against the timer's own period: the grid of its first onset, and the tapped beat's."""
-    period_ns = whole_ms_period_ns(onsets)
-    if period_ns == 0:
+def lamp_figures(onsets, tapped_ns, timer_period_ns=None):
+    """Against the timer's own period, timer_period_ns or else the one fitted to the onsets: the
+    grid of its first onset, and the tapped beat's. A tapped tempo is whole BPM, so the timer's
+    period can differ from the taps' (7 taps over 3501 ms are 119 BPM, a beat of 504 ms)."""
+    if len(onsets) < 2:
         raise ValueError("fewer than two lamp onsets after the taps")
-    fit = fit_to_grid(onsets, period_ns)
+    beats = beat_numbers(onsets, timer_period_ns or rough_period_ns(onsets))
+    if beats[-1] == 0:
+        raise ValueError("the lamp onsets after the taps all fall on one beat")
+    period_ns = timer_period_ns or fitted_period_ns(onsets, beats)
+    fit = fit_to_grid(onsets, period_ns, beats)
     phases = phase_errors_us(onsets, tapped_ns, period_ns)
     return {"period_ms": period_ns / NS_PER_MS, "lamp_events": fit.events,
             "lamp_median_us": fit.median_us, "lamp_p99_us": fit.p99_us,
@@ -155,9 +158,12 @@ def main():
     parser.add_argument("label")
     parser.add_argument("period_ms", type=int)
     parser.add_argument("lamps", type=int)
+    parser.add_argument("--timer-period-ms", type=int, metavar="MS",
+                        help="the lamps' timer's own period, where it is known")
     options = parser.parse_args()
     try:
-        found = figures(sys.stdin, options.label, options.period_ms, options.lamps)
+        found = figures(sys.stdin, options.label, options.period_ms, options.lamps,
+                        options.timer_period_ms)
     except ValueError as error:
         sys.exit(f"onsets.py: {error}")
     for name, value in found.items():

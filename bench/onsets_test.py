@@ -2,10 +2,12 @@
 """The on-screen observer's lines read into lamp onsets, the timer's period, phases against the
 tapped beat and delays from causes to effects."""
 
+import random
 import unittest
 
-from onsets import (ImageLine, changes, delays_us, figures, lamp_onsets, parse_observer_log,
-                    phase_errors_us, whole_ms_period_ns)
+from grid_fit import DRIFT_EVENTS, percentile
+from onsets import (ImageLine, changes, delays_us, figures, lamp_figures, lamp_onsets,
+                    parse_observer_log, phase_errors_us)
 
 # Two taps (the first 100 µs early, as the observer taps), then the timer's own lamp onsets
 # 3 ms after the tapped beat, one of them 0.4 ms later still. Spots 0 to 3 are lamps, 4 the box.
@@ -58,22 +60,53 @@ class LampOnsets(unittest.TestCase):
         self.assertEqual(changes(images, 4), [20])
 
 
-class WholeMsPeriod(unittest.TestCase):
-    # (onsets, expected), in ns
-    CASES = [
-        ([], 0),
-        ([5_000_000], 0),
-        # 504 ms with jitter and one late onset, which the median leaves out.
-        ([0, 504_300_000, 1_007_900_000, 1_530_000_000, 2_016_100_000], 504_000_000),
-        ([0, 499_600_000], 500_000_000),
-        # Of an even count of gaps, the upper middle one.
-        ([0, 499_000_000, 1_000_000_000], 501_000_000),
-    ]
+MS = 1_000_000
+US = 1000
+JITTER_MS = 3
+RUN_START_NS = 10_000 * MS
+# The fitted period may be off the generated one by this much; over k beats an error then moves
+# by k times as much. A period a whole millisecond off moves the hundredth error by 100 ms.
+PERIOD_TOLERANCE_NS = 10 * US
 
-    def test_is_the_median_gap_to_the_nearest_millisecond(self):
-        for onsets, expected in self.CASES:
-            with self.subTest(onsets=onsets):
-                self.assertEqual(whole_ms_period_ns(onsets), expected)
+
+def jittered_onsets(period_ms, count, seed, missed=()):
+    """A timer's onsets every period_ms, each moved by a seeded uniform jitter of ±JITTER_MS,
+    those of the beats in missed left out; and each kept onset's error as generated, against the
+    grid of the first kept one, in µs."""
+    shake = random.Random(seed)
+    jitters = {beat: round(shake.uniform(-JITTER_MS, JITTER_MS) * MS) for beat in range(count)}
+    kept = [beat for beat in range(count) if beat not in missed]
+    onsets = [RUN_START_NS + beat * period_ms * MS + jitters[beat] for beat in kept]
+    errors = [(jitters[beat] - jitters[kept[0]]) / US for beat in kept[1:]]
+    return onsets, errors
+
+
+class LampFiguresOfJitteredOnsets(unittest.TestCase):
+    # name: (period in ms, onsets, seed, beats missed); a 60 s run at 120 BPM has about 114.
+    CASES = {
+        "500 ms": (500, 114, 1, ()),
+        # Taps of 500 ms read as 119 BPM.
+        "504 ms": (504, 113, 2, ()),
+        "504 ms, one onset missed": (504, 113, 3, (40,)),
+        "500 ms, two onsets missed in a row": (500, 114, 4, (70, 71)),
+    }
+
+    def test_give_the_generated_period_p99_and_drift(self):
+        for name, (period_ms, count, seed, missed) in self.CASES.items():
+            onsets, generated = jittered_onsets(period_ms, count, seed, missed)
+            # Fitted, every error is within its beat × the period's tolerance of the generated
+            # one; with the timer's period given, it is the generated one.
+            for timer_period_ns, tolerance_us in ((None, count * PERIOD_TOLERANCE_NS / US),
+                                                  (period_ms * MS, 0)):
+                found = lamp_figures(onsets, RUN_START_NS, timer_period_ns)
+                expected = {"period_ms": period_ms,
+                            "lamp_p99_us": percentile([abs(e) for e in generated], 0.99),
+                            "lamp_drift_us": percentile(generated[-DRIFT_EVENTS:], 0.5)}
+                deltas = {"period_ms": PERIOD_TOLERANCE_NS / MS, "lamp_p99_us": tolerance_us,
+                          "lamp_drift_us": tolerance_us}
+                for figure, value in expected.items():
+                    with self.subTest(name, given=timer_period_ns, figure=figure):
+                        self.assertAlmostEqual(found[figure], value, delta=deltas[figure])
 
 
 class PhaseErrors(unittest.TestCase):
@@ -103,7 +136,7 @@ class Delays(unittest.TestCase):
 
 class Figures(unittest.TestCase):
     def test_hold_the_timers_onsets_against_their_grid_and_the_last_tap(self):
-        found = figures(TAPPED, "app", 500, 4)
+        found = figures(TAPPED, "app", 500, 4, timer_period_ms=500)
         expected = {
             # The onsets at the taps are the taps', not the timer's.
             "lamp_events": 4, "period_ms": 500, "grid_errors_us": [0, 400, 0],
@@ -116,16 +149,21 @@ class Figures(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(found[name], value)
 
-    # name: (lines, why there are no figures)
+    # name: (lines, the timer's period where known, why there are no figures)
     FAILURES = {
-        "no key": ([line for line in TAPPED if not line.startswith("key")], "no key was sent"),
-        "one onset after the taps": (TAPPED[:8], "fewer than two lamp onsets"),
+        "no key": ([line for line in TAPPED if not line.startswith("key")], None,
+                   "no key was sent"),
+        "one onset after the taps": (TAPPED[:8], None, "fewer than two lamp onsets"),
+        # The second lamp comes on 1 ms after the first: no beat between them to fit a period to.
+        "two onsets on one beat of a known period": (
+            [*TAPPED[:8], "image app 2004000000 0 2,3,4 3 2004100000"], 500,
+            "all fall on one beat"),
     }
 
     def test_say_why_there_are_none(self):
-        for name, (lines, reason) in self.FAILURES.items():
+        for name, (lines, timer_period_ms, reason) in self.FAILURES.items():
             with self.subTest(name), self.assertRaisesRegex(ValueError, reason):
-                figures(lines, "app", 500, 4)
+                figures(lines, "app", 500, 4, timer_period_ms)
 
 
 if __name__ == "__main__":
