@@ -17,7 +17,8 @@ BrandingText "${KADENZO_BRANDING}"
 ; A running program's file cannot be opened for writing, whatever name or shortcut it was started
 ; by, so that is the test: a window title would miss a copy still starting or one that shows a
 ; message box.
-!define KADENZO_RUNNING_TEXT "Kadenzo が実行中です。Kadenzo を終了してから [再試行] を押してください。"
+!define KADENZO_RUNNING "Kadenzo が実行中です。"
+!define KADENZO_CLOSE_AND_RETRY "Kadenzo を終了してから [再試行] を押してください。"
 
 !macro KADENZO_WAIT_UNTIL_CLOSED_FUNCTION PREFIX
 Function ${PREFIX}KadenzoWaitUntilClosed
@@ -31,8 +32,10 @@ Function ${PREFIX}KadenzoWaitUntilClosed
     FileClose $0
     Goto closed
   running:
-    DetailPrint "${KADENZO_RUNNING_TEXT}"
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${KADENZO_RUNNING_TEXT}" /SD IDCANCEL IDRETRY check
+    DetailPrint "${KADENZO_RUNNING}${KADENZO_CLOSE_AND_RETRY}"
+    ; A sentence a line: the box would otherwise break the line anywhere, even inside [再試行].
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${KADENZO_RUNNING}$\n${KADENZO_CLOSE_AND_RETRY}" \
+      /SD IDCANCEL IDRETRY check
     SetErrorLevel 2
     Abort
   closed:
