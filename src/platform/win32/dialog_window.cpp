@@ -157,10 +157,14 @@ void CentreOnOwnerOrScreen(HWND dialog) {
   SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// One message of the thread, waited for.
+// One message of the thread, waited for. Input already waiting goes first: the system hands
+// posted messages out before input, and Wine reads the display's events only once the queue has
+// nothing to hand out; so while the beat display kept the alarm's message coming (waker.h), a
+// press waited behind it and was stamped late. Asking for input alone reads what has arrived.
 bool PumpOne() {
   MSG message;
-  if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT) &&
+      GetMessageW(&message, nullptr, 0, 0) <= 0) {
     return false;
   }
   DispatchMessageOfLoop(message);
