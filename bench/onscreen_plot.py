@@ -1,10 +1,11 @@
 """The on-screen figures as a picture: for each tempo (and the run with the cores busy), the
 lamp onsets' error against their own grid and their phase against the tapped beat, of the
-program (and its Windows build under Wine, when measured) and the plain QTimer displays side by
-side, every run pooled."""
+program (and its Windows build and the plain Win32 dialogs under Wine, when measured) and the
+plain QTimer displays side by side, every run pooled."""
 
-SUBJECTS = {"program": "program", "program under Wine": "Wine", "QTimer default": "default",
-            "QTimer precise": "precise"}
+SUBJECTS = {"program": "program", "program under Wine": "Wine",
+            "plain dialog under Wine": "dialog", "plain dialog with program's lamps under Wine":
+            "dialog,\nlamps", "QTimer default": "default", "QTimer precise": "precise"}
 TITLES = {"lamps": "", "loaded": ", cores busy",
           "loaded, server normal": ",\ncores busy, server not real-time"}
 ROWS = (("grid_errors_us", "onset − own grid (ms)"), ("phases_us", "onset − tapped beat (ms)"))
@@ -19,6 +20,8 @@ def plot(found, path):
     except ImportError:
         return "python3-matplotlib is not installed: no plot"
     columns = [key for key in found if key[0] in TITLES and key[1] == "program"]
+    if not columns:
+        return "no run of the program on Linux: no plot"
     figure, axes = pyplot.subplots(len(ROWS), len(columns), squeeze=False,
                                    figsize=(3.2 * len(columns), 7), sharey="row")
     for column, (measure, _, bpm) in enumerate(columns):
