@@ -28,12 +28,11 @@ constexpr IID kIidOleWindow = {0x00000114, 0x0000, 0x0000, {0xc0, 0, 0, 0, 0, 0,
 constexpr IID kIidAccessible = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-constexpr UINT_PTR kSubclassId = 1;
-
-// None where the system's own text stands.
+// None where the system's own text stands. previous: the control's procedure before this file's.
 struct Texts {
   std::optional<std::wstring> name;
   std::optional<std::wstring> description;
+  WNDPROC previous = nullptr;
 };
 
 std::map<HWND, Texts>& TextsByWindow() {
@@ -203,19 +202,25 @@ LRESULT ObjectWithTexts(HWND control, WPARAM wParam) {
   return answer > 0 ? answer : 0;
 }
 
-LRESULT CALLBACK AnswerWithTexts(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR) {
+// Every message a control gets passes here, so the control's own procedure is kept in this file's
+// table rather than by SetWindowSubclass: that one keeps its chain in a window property, which
+// under Wine is a round trip to the server, three for each message.
+LRESULT CALLBACK AnswerWithTexts(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   // The object's id travels as a 32-bit value in the 64-bit parameter.
   if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
     if (const LRESULT answer = ObjectWithTexts(control, wParam)) {
       return answer;
     }
   }
-  if (message == WM_NCDESTROY) {
-    TextsByWindow().erase(control);
-    RemoveWindowSubclass(control, &AnswerWithTexts, kSubclassId);
+  const auto found = TextsByWindow().find(control);
+  if (found == TextsByWindow().end()) {
+    return DefWindowProcW(control, message, wParam, lParam);
   }
-  return DefSubclassProc(control, message, wParam, lParam);
+  const WNDPROC previous = found->second.previous;
+  if (message == WM_NCDESTROY) {
+    TextsByWindow().erase(found);
+  }
+  return CallWindowProcW(previous, control, message, wParam, lParam);
 }
 
 // The control and, for a drop-down box, its text field, which takes the focus for it and is
@@ -233,8 +238,12 @@ std::vector<HWND> PartsOf(HWND control) {
 }
 
 Texts& TextsOf(HWND window) {
-  SetWindowSubclass(window, &AnswerWithTexts, kSubclassId, 0);
-  return TextsByWindow()[window];
+  Texts& texts = TextsByWindow()[window];
+  if (!texts.previous) {
+    texts.previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswerWithTexts)));
+  }
+  return texts;
 }
 
 }  // namespace
