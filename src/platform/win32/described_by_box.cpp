@@ -6,6 +6,7 @@
 
 #include "platform/core/described_by.h"
 #include "platform/win32/accessible_texts.h"
+#include "platform/win32/dialog_controls.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -30,11 +31,11 @@ std::string TextOf(HWND window) {
 }
 
 void Describe(HWND dialog, Described& described) {
-  const std::string description = DescriptionByBox(TextOf(GetDlgItem(dialog, described.boxId)),
+  const std::string description = DescriptionByBox(TextOf(DialogControl(dialog, described.boxId)),
                                                    described.boxDescription.c_str());
   if (description != described.description) {
     described.description = description;
-    SetAccessibleDescription(GetDlgItem(dialog, described.controlId), description);
+    SetAccessibleDescription(DialogControl(dialog, described.controlId), description);
   }
 }
 
@@ -42,8 +43,8 @@ void Describe(HWND dialog, Described& described) {
 
 void DescribeByBoxes(HWND dialog, std::span<const AccessibleText> texts) {
   for (const AccessibleText& text : texts) {
-    if (!text.describedBy || !GetDlgItem(dialog, text.id) ||
-        !GetDlgItem(dialog, text.describedBy)) {
+    if (!text.describedBy || !DialogControl(dialog, text.id) ||
+        !DialogControl(dialog, text.describedBy)) {
       continue;
     }
     const AccessibleText* box = AccessibleTextOf(texts, text.describedBy);
@@ -59,7 +60,7 @@ void FollowDescribingBox(HWND dialog, HWND box) {
     return;
   }
   for (Described& described : found->second) {
-    if (GetDlgItem(dialog, described.boxId) == box) {
+    if (DialogControl(dialog, described.boxId) == box) {
       Describe(dialog, described);
     }
   }

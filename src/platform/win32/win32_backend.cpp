@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/backend.h"
+#include "platform/win32/dialog_controls.h"
 #include "platform/win32/dialog_window.h"
 #include "platform/win32/help_window.h"
 #include "platform/win32/icons.h"
@@ -135,7 +136,7 @@ void DestroyDialog(Window dialog) {
 }
 
 Window Child(Window dialog, int id) {
-  return dialog ? GetDlgItem(dialog, id) : nullptr;
+  return dialog ? DialogControl(dialog, id) : nullptr;
 }
 
 void FocusFirstTabStop(Window dialog) {
