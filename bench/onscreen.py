@@ -128,6 +128,10 @@ class OnScreen:
     def idle(self, subject, seconds):
         """One of WIN32_SUBJECTS shown and left alone, no timer running: its threads' wake-ups
         and its CPU time, alone and with its Wine server, over seconds."""
+        # The pointer away from the window: resting on a control of common controls 6 that
+        # tracks it (the program's drop-down box), it makes Wine poll for its leaving, a system
+        # timer at the hover time that Windows does not run.
+        self.run_quietly("xdotool", "mousemove", 0, 0)
         with self.wine_window(WIN32_SUBJECTS[subject], 0) as (_, pid, server):
             time.sleep(SETTLED_S)
             print(f"on screen: idle {subject}, {seconds} s", flush=True)
