@@ -56,17 +56,16 @@ LRESULT SendControlRequest(HWND control, UINT message, WPARAM wParam, LPARAM lPa
   if (AlreadyChecked(control, message, wParam)) {
     return 0;
   }
-  if (message == BM_SETCHECK) {
-    // A lamp is painted as soon as it changes, not once the queue is empty: it keeps time.
-    const LRESULT result = SendMessageW(control, message, wParam, lParam);
-    UpdateWindow(control);
-    return result;
-  }
   if (message == CB_ADDSTRING && lParam) {
     const std::wstring text = Widen(reinterpret_cast<const char*>(lParam));
     return SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(text.c_str()));
   }
-  return SendMessageW(control, message, wParam, lParam);
+  const LRESULT result = SendMessageW(control, message, wParam, lParam);
+  if (message == BM_SETCHECK) {
+    // A lamp is painted as soon as it changes, not once the queue is empty: it keeps time.
+    UpdateWindow(control);
+  }
+  return result;
 }
 
 // A painting begun on a window, for EndPaint to end.
