@@ -33,3 +33,8 @@ HWND DialogControl(HWND dialog, int id) {
   }
   return control;
 }
+
+void ForgetDialogControls(HWND dialog) {
+  std::erase_if(FoundControls(),
+                [dialog](const auto& found) { return found.first.first == dialog; });
+}

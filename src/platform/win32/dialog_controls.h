@@ -7,3 +7,5 @@
 
 // The child of dialog with that id; null where it has none.
 HWND DialogControl(HWND dialog, int id);
+// Forgets the controls found in dialog, which is going.
+void ForgetDialogControls(HWND dialog);

@@ -6,6 +6,7 @@
 
 #include "platform/win32/accessible_texts.h"
 #include "platform/win32/described_by_box.h"
+#include "platform/win32/dialog_controls.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/system_failure.h"
@@ -51,6 +52,7 @@ LRESULT CALLBACK ToFramework(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   }
   if (message == WM_NCDESTROY) {
     ForgetDescribingBoxes(dialog);
+    ForgetDialogControls(dialog);
     const LRESULT result = DialogDefault(dialog, message, wParam, lParam);
     if (g_events) {
       g_events->WindowGone(dialog);
