@@ -30,6 +30,7 @@ DISPLAYS = ("QTimer default", "QTimer precise")
 WINE = "program under Wine"
 PLAIN_DIALOG = "plain dialog under Wine"
 PLAIN_DIALOG_LAMPS = "plain dialog with program's lamps under Wine"
+PLAIN_DIALOG_TEMPLATE = "plain dialog on program's template under Wine"
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools")
 BUSY_LOOP = ["python3", "-c", "while True: pass"]
 REALTIME_PRIORITY = 50  # SCHED_FIFO, as a desktop compositor's output thread
@@ -65,6 +66,9 @@ WIN32_SUBJECTS = {
     PLAIN_DIALOG_LAMPS: Win32Subject(("bench", "windows", "kadenzo-baseline-dialog-lamps.exe"),
                                      "baseline dialog, program's lamps", (1001, 1002, 1003, 1004),
                                      1005, bpm_argument=True),
+    PLAIN_DIALOG_TEMPLATE: Win32Subject(
+        ("bench", "windows", "kadenzo-baseline-dialog-template.exe"),
+        "baseline dialog, program's template", (1014, 1015, 1016, 1017), 1018, bpm_argument=True),
 }
 
 
