@@ -61,8 +61,9 @@ LRESULT SendControlRequest(HWND control, UINT message, WPARAM wParam, LPARAM lPa
     return SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(text.c_str()));
   }
   const LRESULT result = SendMessageW(control, message, wParam, lParam);
-  if (message == BM_SETCHECK) {
-    // A lamp is painted as soon as it changes, not once the queue is empty: it keeps time.
+  if (message == BM_SETCHECK && wParam == BST_CHECKED) {
+    // A lamp that lights is painted at once, not once the queue is empty: it keeps time. One
+    // that goes dark waits for the window's next paint, so as not to hold up the next to light.
     UpdateWindow(control);
   }
   return result;
