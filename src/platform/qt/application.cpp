@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/linux/short_slice.h"
 #include "platform/qt/legible_palette.h"
 #include "platform/qt/qt_widget.h"
 #include "platform/qt/realtime_request.h"
@@ -24,6 +26,7 @@ std::unique_ptr<Waker> g_waker;
 QApplication* g_application = nullptr;
 
 constexpr int kStatusNoDisplay = 1;
+constexpr std::chrono::microseconds kLampThreadSlice{1000};
 QtMessageHandler g_qtHandler = nullptr;
 
 // Qt stops the program with abort() when its platform cannot start, as when the display cannot
@@ -64,8 +67,11 @@ void Start(int& argc, char** argv) {
   // global thread pool. Its threads would wake 30 s after that work to end themselves; kept, they
   // sleep until the next such frame and never wake the program in between.
   QThreadPool::globalInstance()->setExpiryTimeout(-1);
-  // The thread that runs the event loop reads the alarm and lights the lamps. It asks now, so
-  // the first press does not wait for the system bus.
+  // The thread that runs the event loop reads the alarm and lights the lamps, well under a
+  // millisecond of work a beat: with a slice of a millisecond it gets a core as it wakes, busy
+  // cores or not. It asks for its real-time priority now, so the first press does not wait for the
+  // system bus.
+  AskForShortSliceOfThisThread(kLampThreadSlice);
   AskForRealtimeLamps();
 }
 
