@@ -1,0 +1,83 @@
+// The application of the widget set in the browser: its start and end, the wait for the next
+// events, which hands the page back to the browser, and the alarm over the browser's timers.
+
+#include <emscripten.h>
+
+#include <deque>
+#include <utility>
+
+#include "platform/web/events.h"
+#include "platform/web/key_table.h"
+#include "platform/web/web_widget.h"
+
+namespace {
+
+widgets::Sink* g_sink = nullptr;
+std::deque<std::function<void()>> g_soon;
+
+// Resolves in a task of its own, never a microtask, so that the browser draws, runs its timers
+// and queues input before the program goes on: at once when soon is set, else once a report or
+// the alarm has come.
+EM_ASYNC_JS(void, kadenzo_dom_wait, (int soon), { await KadenzoDom.waitForEvent(soon !== 0); });
+
+EM_JS(void, kadenzo_dom_start, (), { KadenzoDom.start(); });
+EM_JS(void, kadenzo_dom_finish, (), { KadenzoDom.finish(); });
+
+// The moment in milliseconds of performance.now(), which the steady clock reads here; a negative
+// moment stops the alarm.
+EM_JS(void, kadenzo_dom_wake_at, (double milliseconds), { KadenzoDom.wakeAt(milliseconds); });
+
+void RunSoonSteps() {
+  // Only the steps asked for so far: a step that asks for another leaves it to the next wait.
+  for (std::size_t count = g_soon.size(); count > 0 && !g_soon.empty(); --count) {
+    const std::function<void()> step = std::move(g_soon.front());
+    g_soon.pop_front();
+    step();
+  }
+}
+
+}  // namespace
+
+namespace web_widgets {
+
+widgets::Sink* ConnectedSink() {
+  return g_sink;
+}
+
+}  // namespace web_widgets
+
+namespace widgets {
+
+void Connect(Sink& sink) {
+  g_sink = &sink;
+}
+
+void Start(int& /*argc*/, char** /*argv*/) {
+  kadenzo_dom_start();
+  web_widgets::TakeDialogKeys();
+}
+
+void Finish() {
+  kadenzo_dom_finish();
+}
+
+void Prepare() {}
+
+bool WaitForEvents() {
+  kadenzo_dom_wait(g_soon.empty() ? 0 : 1);
+  RunSoonSteps();
+  web_widgets::DeliverQueuedEvents();
+  return true;
+}
+
+void RunSoon(std::function<void()> step) {
+  g_soon.push_back(std::move(step));
+}
+
+void WakeAt(std::optional<std::int64_t> nanoseconds) {
+  constexpr double kNanosecondsPerMillisecond = 1e6;
+  kadenzo_dom_wake_at(nanoseconds ? static_cast<double>(*nanoseconds) / kNanosecondsPerMillisecond
+                                  : -1.0);
+}
+
+}  // namespace widgets

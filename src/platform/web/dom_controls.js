@@ -1,0 +1,309 @@
+// The page's controls, absolutely placed in their window's client area in client pixels: a
+// button, a radio button (an input in its label), a group box, a label, an icon, an edit box, a
+// drop-down combo box (an edit field with its list) and a progress bar. What the user does to
+// them is queued for the program; a request of the program's changes them without a report.
+
+Object.assign(KadenzoDom, {
+  // The kinds, in the order of widgets::Kind.
+  kinds: ['push', 'radio', 'group', 'label', 'icon', 'edit', 'combo', 'meter'],
+
+  createControl(id, window, kind, text, place) {
+    const owner = this.record(window);
+    if (!owner) {
+      return;
+    }
+    const name = this.kinds[kind];
+    const record = this[`make_${name}`](id);
+    record.kind = name;
+    record.window = window;
+    record.text = '';
+    record.takesFocus = true;
+    record.element.classList.add('kadenzo-control', `kadenzo-${name}`);
+    this.remember(id, record);
+    this.setText(id, text);
+    this.setGeometry(id, place);
+    // The dialog manager walks the tab stops; the browser walks none.
+    this.focusTarget(record).tabIndex = -1;
+    this.keepFocusUnlessTaken(record);
+    owner.client.append(record.element);
+  },
+
+  make_push(id) {
+    const element = this.make('button');
+    element.type = 'button';
+    element.addEventListener('click', () => this.post(this.report.clicked, id));
+    return { element, label: element };
+  },
+
+  // The dialog manager checks radio buttons: the browser's own check of a click is taken back.
+  make_radio(id) {
+    const element = this.make('label');
+    const input = this.make('input', '', element);
+    input.type = 'radio';
+    const label = this.make('span', '', element);
+    input.addEventListener('click', (event) => {
+      event.preventDefault();
+      this.post(this.report.clicked, id);
+    });
+    return { element, input, label };
+  },
+
+  make_group(id) {
+    const element = this.make('div');
+    element.setAttribute('role', 'group');
+    return { element, label: this.make('span', 'kadenzo-group-title', element) };
+  },
+
+  make_label(id) {
+    const element = this.make('div');
+    return { element, label: element };
+  },
+
+  make_icon(id) {
+    const element = this.make('img');
+    element.alt = '';
+    return { element };
+  },
+
+  make_edit(id) {
+    const input = this.make('input');
+    input.type = 'text';
+    input.spellcheck = false;
+    input.autocomplete = 'off';
+    input.addEventListener('input', () => this.post(this.report.textEdited, id));
+    return { element: input, input };
+  },
+
+  make_meter(id) {
+    const element = this.make('div');
+    element.setAttribute('role', 'progressbar');
+    return { element, bar: this.make('div', 'kadenzo-meter-bar', element) };
+  },
+
+  createIconControl(id, window, bytes, place) {
+    this.createControl(id, window, this.kinds.indexOf('icon'), '', place);
+    const record = this.record(id);
+    if (record) {
+      record.element.src = this.iconUrl(this.createIcon(bytes));
+    }
+  },
+
+  // The element that takes the keyboard for the control.
+  focusTarget(record) {
+    return record.input || record.element;
+  },
+
+  // A control that takes no focus keeps it where it is when the pointer presses it.
+  keepFocusUnlessTaken(record) {
+    record.element.addEventListener('mousedown', (event) => {
+      if (!record.takesFocus) {
+        event.preventDefault();
+      }
+    });
+  },
+
+  destroy(id) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    if (record.kind === 'window' || record.kind === 'box') {
+      this.hide(id);
+      this.closeMenus(id);
+      this.records.forEach((inner, control) => {
+        if (inner.window === id) {
+          this.records.delete(control);
+        }
+      });
+    }
+    record.element.remove();
+    this.records.delete(id);
+  },
+
+  text(id) {
+    const record = this.record(id);
+    if (!record) {
+      return '';
+    }
+    return record.input && record.input.type === 'text' ? record.input.value : record.text;
+  },
+
+  setText(id, text) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    record.text = text;
+    if (record.kind === 'window') {
+      record.caption.textContent = text;
+    } else if (record.input && record.input.type === 'text') {
+      record.input.value = text;
+    } else if (record.label) {
+      this.showAccessKey(record.label, text);
+    }
+  },
+
+  setChecked(id, checked) {
+    const record = this.record(id);
+    if (record && record.input && record.input.type === 'radio') {
+      record.input.checked = checked;
+    }
+  },
+
+  isChecked(id) {
+    const record = this.record(id);
+    return !!(record && record.input && record.input.type === 'radio' && record.input.checked);
+  },
+
+  setDefaultLook(id, isDefault) {
+    const element = this.element(id);
+    if (element) {
+      element.classList.toggle('kadenzo-default', isDefault);
+    }
+  },
+
+  setEnabled(id, enabled) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    record.disabled = !enabled;
+    const target = this.focusTarget(record);
+    if ('disabled' in target) {
+      target.disabled = !enabled;
+    }
+    if (record.arrow) {
+      record.arrow.disabled = !enabled;
+    }
+    record.element.classList.toggle('kadenzo-disabled', !enabled);
+    if (!('disabled' in target) && record.kind !== 'window') {
+      target.setAttribute('aria-disabled', String(!enabled));
+    }
+  },
+
+  isEnabled(id) {
+    const record = this.record(id);
+    return !!record && !record.disabled;
+  },
+
+  setShown(id, shown) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    if (record.kind === 'window') {
+      shown ? this.showModal(id) : this.hide(id);
+      return;
+    }
+    record.element.hidden = !shown;
+  },
+
+  isShown(id) {
+    const record = this.record(id);
+    if (!record) {
+      return false;
+    }
+    return record.kind === 'window' ? record.shown : !record.element.hidden;
+  },
+
+  setGeometry(id, place) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    if (record.kind === 'window') {
+      this.setClientSize(id, place[2], place[3]);
+      return;
+    }
+    record.place = place;
+    this.place(record.element, place);
+  },
+
+  geometry(id) {
+    const record = this.record(id);
+    return record ? record.place : [0, 0, 0, 0];
+  },
+
+  setTakesFocus(id, takesFocus) {
+    const record = this.record(id);
+    if (record) {
+      record.takesFocus = takesFocus;
+    }
+  },
+
+  focus(id) {
+    const record = this.record(id);
+    if (record) {
+      this.focusTarget(record).focus({ preventScroll: true });
+    }
+  },
+
+  focused() {
+    return this.idOf(document.activeElement);
+  },
+
+  // The name and description screen readers give the control: on the element that takes the
+  // keyboard, or that has the role.
+  setAccessibleText(id, name, description) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    const target = this.focusTarget(record);
+    if (name) {
+      target.setAttribute('aria-label', name);
+    } else {
+      target.removeAttribute('aria-label');
+    }
+    this.setAccessibleDescription(id, description);
+  },
+
+  setAccessibleDescription(id, description) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    const target = this.focusTarget(record);
+    if (description) {
+      target.setAttribute('aria-description', description);
+    } else {
+      target.removeAttribute('aria-description');
+    }
+  },
+
+  setReadOnly(id, readOnly) {
+    const record = this.record(id);
+    if (record && record.input) {
+      record.input.readOnly = readOnly;
+      record.element.classList.toggle('kadenzo-read-only', readOnly);
+    }
+  },
+
+  selection(id) {
+    const record = this.record(id);
+    const input = record && record.input;
+    return input && input.type === 'text' ? [input.selectionStart, input.selectionEnd] : [0, 0];
+  },
+
+  select(id, start, end) {
+    const record = this.record(id);
+    const input = record && record.input;
+    if (input && input.type === 'text') {
+      const length = input.value.length;
+      input.setSelectionRange(Math.min(start, length), Math.min(end < 0 ? length : end, length));
+    }
+  },
+
+  setMeter(id, position, minimum, maximum) {
+    const record = this.record(id);
+    if (!record || record.kind !== 'meter') {
+      return;
+    }
+    const span = Math.max(1, maximum - minimum);
+    const share = Math.min(1, Math.max(0, (position - minimum) / span));
+    record.bar.style.width = `${share * 100}%`;
+    record.element.setAttribute('aria-valuemin', String(minimum));
+    record.element.setAttribute('aria-valuemax', String(maximum));
+    record.element.setAttribute('aria-valuenow', String(position));
+  },
+});

@@ -1,0 +1,157 @@
+// The page's half of the widget set: the elements by number, the queue of what the user did, the
+// wait that hands the page back to the browser, and the alarm. The program reaches it through
+// the EM_JS calls of the widget set's C++ files; the other dom_*.js files add to it.
+
+var KadenzoDom = {
+  records: new Map(),
+  queue: [],
+  waiter: null,
+  hopping: false,
+  channel: null,
+  alarm: null,
+  alarmAt: -1,
+  desktop: null,
+
+  // The reports' numbers, as events.cpp reads them.
+  report: {
+    clicked: 1, textEdited: 2, itemChosen: 3, keyPressed: 4, menuKeyPressed: 5, menuChosen: 6,
+    menuClosed: 7, windowMenuAsked: 8, closeAsked: 9, messageBoxClosed: 10, paintAsked: 11,
+    wakeUp: 12,
+  },
+
+  start() {
+    this.desktop = document.getElementById('kadenzo-desktop') || document.body;
+    this.channel = new MessageChannel();
+    this.channel.port1.onmessage = () => this.release();
+    this.installKeys();
+  },
+
+  finish() {
+    this.wakeAt(-1);
+  },
+
+  record(id) {
+    return this.records.get(id);
+  },
+
+  element(id) {
+    const record = this.records.get(id);
+    return record ? record.element : null;
+  },
+
+  // The number of the widget an element belongs to, climbing to its control or window; 0 for none.
+  idOf(element) {
+    const owner = element && element.closest ? element.closest('[data-kadenzo-id]') : null;
+    return owner ? Number(owner.dataset.kadenzoId) : 0;
+  },
+
+  remember(id, record) {
+    record.element.dataset.kadenzoId = String(id);
+    this.records.set(id, record);
+    return record;
+  },
+
+  post(...report) {
+    this.queue.push(report);
+    if (this.waiter) {
+      this.hop();
+    }
+  },
+
+  takeEvent() {
+    return this.queue.shift();
+  },
+
+  // Resolves in a task of its own: a message through a channel, which no timer clamp delays.
+  waitForEvent(soon) {
+    return new Promise((resolve) => {
+      this.waiter = resolve;
+      if (soon || this.queue.length > 0) {
+        this.hop();
+      }
+    });
+  },
+
+  hop() {
+    if (!this.hopping) {
+      this.hopping = true;
+      this.channel.port2.postMessage(0);
+    }
+  },
+
+  release() {
+    this.hopping = false;
+    const waiter = this.waiter;
+    this.waiter = null;
+    if (waiter) {
+      waiter();
+    }
+  },
+
+  // The browser's timers may fire a little early; the alarm then waits again for its moment.
+  wakeAt(milliseconds) {
+    clearTimeout(this.alarm);
+    this.alarm = null;
+    this.alarmAt = milliseconds;
+    if (milliseconds >= 0) {
+      this.armAlarm();
+    }
+  },
+
+  armAlarm() {
+    this.alarm = setTimeout(() => {
+      if (performance.now() < this.alarmAt) {
+        this.armAlarm();
+        return;
+      }
+      this.alarm = null;
+      this.alarmAt = -1;
+      this.post(this.report.wakeUp, 0);
+    }, Math.max(0, this.alarmAt - performance.now()));
+  },
+
+  newString(text) {
+    const size = lengthBytesUTF8(text) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(text, memory, size);
+    return memory;
+  },
+
+  // A text with its access key marked by & shown with the key underlined; && is an &.
+  showAccessKey(element, text) {
+    element.textContent = '';
+    let plain = '';
+    for (let i = 0; i < text.length; ++i) {
+      if (text[i] === '&' && i + 1 < text.length) {
+        ++i;
+        if (text[i] !== '&') {
+          element.append(plain);
+          plain = '';
+          const key = document.createElement('u');
+          key.textContent = text[i];
+          element.append(key);
+          continue;
+        }
+      }
+      plain += text[i];
+    }
+    element.append(plain);
+  },
+
+  make(tag, className, parent) {
+    const element = document.createElement(tag);
+    if (className) {
+      element.className = className;
+    }
+    if (parent) {
+      parent.append(element);
+    }
+    return element;
+  },
+
+  place(element, [x, y, width, height]) {
+    Object.assign(element.style, {
+      left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`,
+    });
+  },
+};

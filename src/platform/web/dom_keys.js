@@ -1,0 +1,76 @@
+// The page's keys: which of them the page takes from the browser for the dialog manager (the
+// table key_table.cpp fills at the start), and the order in which a key is offered: a window
+// being moved, the message box, an open menu, an open combo box list, then the dialog manager;
+// every other key is the focused element's own.
+
+Object.assign(KadenzoDom, {
+  // "key/modifiers" of the keys taken, as key_table.cpp sends them.
+  takenKeys: new Set(),
+  // widgets::Key's numbers.
+  keys: { other: 0, tab: 1, enter: 2, escape: 3, space: 4, left: 5, right: 6, f1: 7, f4: 8,
+          f10: 9, letter: 10 },
+  modifierRows: { none: 0, anyShift: 1, alt: 2 },
+
+  takeKey(key, modifiers) {
+    this.takenKeys.add(`${key}/${modifiers}`);
+  },
+
+  installKeys() {
+    window.addEventListener('keydown', (event) => this.keyDown(event), { capture: true });
+  },
+
+  // The key's number and its modifier and letter bits, as events.cpp unpacks them.
+  keyOf(event) {
+    const named = { Tab: 'tab', Enter: 'enter', Escape: 'escape', ' ': 'space',
+                    ArrowLeft: 'left', ArrowRight: 'right', F1: 'f1', F4: 'f4', F10: 'f10' };
+    let key = this.keys[named[event.key]] || this.keys.other;
+    let letter = 0;
+    const code = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);
+    if (key === this.keys.other && code) {
+      key = this.keys.letter;
+      letter = (code[1] || code[2]).charCodeAt(0);
+    }
+    const bits = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+                 (letter << 8);
+    return [key, bits];
+  },
+
+  isTaken(event, key) {
+    const rows = this.modifierRows;
+    if (event.ctrlKey || event.metaKey) {
+      return false;
+    }
+    if (event.altKey) {
+      return !event.shiftKey && this.takenKeys.has(`${key}/${rows.alt}`);
+    }
+    const withAnyShift = this.takenKeys.has(`${key}/${rows.anyShift}`);
+    return event.shiftKey ? withAnyShift : withAnyShift || this.takenKeys.has(`${key}/${rows.none}`);
+  },
+
+  keyDown(event) {
+    if (this.moving) {
+      this.moveKey(event);
+      return;
+    }
+    if (this.messageBoxKey(event) || this.menuKey(event) || this.openListKey(event)) {
+      return;
+    }
+    const [key, bits] = this.keyOf(event);
+    const window = this.keyWindow();
+    if (!window || key === this.keys.other || !this.isTaken(event, key)) {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+    this.post(this.report.keyPressed, window, key, bits);
+  },
+
+  openListKey(event) {
+    const id = this.focused();
+    if (!this.listIsOpen(id)) {
+      return false;
+    }
+    this.comboKey(id, event);
+    return event.defaultPrevented;
+  },
+});

@@ -1,0 +1,261 @@
+// The page's menus: a window's menu bar (the window menu's button at its left end, then its
+// popups) and the menu the program shows at that button. An open menu has the keyboard: Up,
+// Down, Home and End walk its entries; every other key goes to the dialog manager first and,
+// left to the menu, Left and Right walk the menu bar, Enter and Space choose, Escape closes, and
+// a letter chooses the entry of that access key.
+
+Object.assign(KadenzoDom, {
+  // The menu open now: its window, its popup number (-1 for the shown menu), and where the
+  // keyboard was before it opened.
+  openMenu: null,
+
+  createMenuBar(window, withWindowMenu, name, description) {
+    const record = this.record(window);
+    if (!record) {
+      return;
+    }
+    const bar = this.make('div', 'kadenzo-menubar');
+    bar.setAttribute('role', 'menubar');
+    record.element.insertBefore(bar, record.client);
+    record.menuBar = bar;
+    record.popups = [];
+    if (withWindowMenu) {
+      const button = this.make('button', 'kadenzo-window-menu-button', bar);
+      button.type = 'button';
+      button.tabIndex = -1;
+      button.setAttribute('aria-label', name);
+      if (description) {
+        button.setAttribute('aria-description', description);
+      }
+      button.addEventListener('mousedown', (event) => event.preventDefault());
+      button.addEventListener('click', () => this.post(this.report.windowMenuAsked, window));
+      record.windowMenuButton = button;
+      record.windowMenuIcon = this.make('img', '', button);
+      record.windowMenuIcon.alt = '';
+    }
+  },
+
+  addMenuBarPopup(window, text) {
+    const record = this.record(window);
+    if (!record || !record.menuBar) {
+      return;
+    }
+    const popup = record.popups.length;
+    const button = this.make('button', 'kadenzo-menubar-item', record.menuBar);
+    button.type = 'button';
+    button.tabIndex = -1;
+    button.setAttribute('role', 'menuitem');
+    button.setAttribute('aria-haspopup', 'menu');
+    button.setAttribute('aria-expanded', 'false');
+    this.showAccessKey(button, text);
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      const open = this.openMenu && this.openMenu.window === window &&
+                   this.openMenu.popup === popup;
+      open ? this.closeMenus(window) : this.openPopup(window, popup, false);
+    });
+    record.popups.push(Object.assign({ button }, this.makeMenu(record, text)));
+  },
+
+  makeMenu(record, text) {
+    const menu = this.make('div', 'kadenzo-menu', record.element);
+    menu.setAttribute('role', 'menu');
+    if (text) {
+      menu.setAttribute('aria-label', text.replace(/&(.)/g, '$1'));
+    }
+    menu.hidden = true;
+    return { menu, items: [] };
+  },
+
+  popupOf(record, popup) {
+    return popup < 0 ? record.shownMenu : record.popups && record.popups[popup];
+  },
+
+  addMenuItem(window, popup, id, text, enabled) {
+    const record = this.record(window);
+    const menu = record && this.popupOf(record, popup);
+    if (!menu) {
+      return;
+    }
+    if (!text) {
+      this.make('div', 'kadenzo-menu-separator', menu.menu).setAttribute('role', 'separator');
+      return;
+    }
+    const [label, shortcut] = text.split('\t');
+    const element = this.make('div', 'kadenzo-menu-item', menu.menu);
+    element.setAttribute('role', 'menuitem');
+    element.tabIndex = -1;
+    this.showAccessKey(this.make('span', 'kadenzo-menu-label', element), label);
+    if (shortcut) {
+      const keys = this.make('span', 'kadenzo-menu-shortcut', element);
+      keys.textContent = shortcut;
+      element.setAttribute('aria-keyshortcuts', shortcut);
+    }
+    if (!enabled) {
+      element.setAttribute('aria-disabled', 'true');
+    }
+    const access = /&([^&])/.exec(label);
+    const item = { id, element, enabled, key: access ? access[1].toUpperCase() : '' };
+    element.addEventListener('mousedown', (event) => event.preventDefault());
+    element.addEventListener('click', () => this.choose(window, item));
+    element.addEventListener('mousemove', () => enabled && element.focus({ preventScroll: true }));
+    menu.items.push(item);
+  },
+
+  clearShownMenu(window) {
+    const record = this.record(window);
+    if (!record) {
+      return;
+    }
+    if (record.shownMenu) {
+      record.shownMenu.menu.remove();
+    }
+    record.shownMenu = this.makeMenu(record, '');
+  },
+
+  showMenu(window) {
+    this.openPopup(window, -1, true);
+  },
+
+  openMenuBarPopup(window, popup) {
+    this.openPopup(window, popup, true);
+  },
+
+  // Opened from the keyboard, the menu has its first entry chosen, for Enter or the arrows.
+  openPopup(window, popup, fromKeyboard) {
+    const record = this.record(window);
+    const menu = record && this.popupOf(record, popup);
+    if (!menu) {
+      return;
+    }
+    const returnFocus = this.openMenu ? this.openMenu.returnFocus : document.activeElement;
+    this.hideMenus();
+    this.openMenu = { window, popup, returnFocus };
+    const anchor = popup < 0 ? record.windowMenuButton || record.client : menu.button;
+    if (menu.button) {
+      menu.button.setAttribute('aria-expanded', 'true');
+      menu.button.classList.add('kadenzo-open');
+    }
+    menu.menu.hidden = false;
+    this.placeMenu(record.element, menu.menu, anchor, popup < 0 && !record.windowMenuButton);
+    const first = menu.items.find((item) => item.enabled);
+    menu.menu.tabIndex = -1;
+    (first && fromKeyboard ? first.element : menu.menu).focus({ preventScroll: true });
+  },
+
+  placeMenu(frame, menu, anchor, atCorner) {
+    const origin = frame.getBoundingClientRect();
+    const place = anchor.getBoundingClientRect();
+    menu.style.left = `${Math.round(place.left - origin.left)}px`;
+    menu.style.top = `${Math.round((atCorner ? place.top : place.bottom) - origin.top)}px`;
+  },
+
+  hideMenus() {
+    const open = this.openMenu;
+    const record = open && this.record(open.window);
+    const menu = record && this.popupOf(record, open.popup);
+    if (menu) {
+      menu.menu.hidden = true;
+      if (menu.button) {
+        menu.button.setAttribute('aria-expanded', 'false');
+        menu.button.classList.remove('kadenzo-open');
+      }
+    }
+    return open;
+  },
+
+  // The shown menu's closing is reported, chosen or not; the keyboard goes back where it was.
+  closeMenus(window) {
+    const open = this.openMenu;
+    if (!open || open.window !== window) {
+      return;
+    }
+    this.hideMenus();
+    this.openMenu = null;
+    if (open.returnFocus && open.returnFocus.isConnected) {
+      open.returnFocus.focus({ preventScroll: true });
+    }
+    if (open.popup < 0) {
+      this.post(this.report.menuClosed, window);
+    }
+  },
+
+  choose(window, item) {
+    if (!item.enabled) {
+      return;
+    }
+    this.closeMenus(window);
+    this.post(this.report.menuChosen, window, item.id);
+  },
+
+  openMenuOf(window) {
+    const record = this.record(window);
+    return record && this.openMenu ? this.popupOf(record, this.openMenu.popup) : null;
+  },
+
+  // Up, Down, Home and End are the menu's own; every other key the dialog manager sees first.
+  menuKey(event) {
+    if (!this.openMenu) {
+      return false;
+    }
+    const { window, popup } = this.openMenu;
+    const walk = { ArrowDown: 1, ArrowUp: -1, Home: 'first', End: 'last' }[event.key];
+    event.preventDefault();
+    event.stopPropagation();
+    if (walk) {
+      this.walkMenu(this.openMenuOf(window), walk);
+      return true;
+    }
+    const [key, bits] = this.keyOf(event);
+    if (key !== this.keys.other) {
+      this.post(this.report.menuKeyPressed, window, key, bits, popup);
+    }
+    return true;
+  },
+
+  walkMenu(menu, walk) {
+    const items = menu.items.filter((item) => item.enabled);
+    if (items.length === 0) {
+      return;
+    }
+    const now = items.findIndex((item) => item.element === document.activeElement);
+    let next = walk === 'first' ? 0 : walk === 'last' ? items.length - 1 : now + walk;
+    next = (next + items.length) % items.length;
+    items[next].element.focus({ preventScroll: true });
+  },
+
+  menuKeyNotTaken(window, popup, key, bits) {
+    const open = this.openMenu;
+    const record = this.record(window);
+    if (!open || open.window !== window || open.popup !== popup || !record) {
+      return;
+    }
+    const menu = this.popupOf(record, popup);
+    const count = record.popups ? record.popups.length : 0;
+    if ((key === this.keys.left || key === this.keys.right) && popup >= 0 && count > 1) {
+      const step = key === this.keys.left ? -1 : 1;
+      this.openPopup(window, (popup + step + count) % count, true);
+    } else if (key === this.keys.enter || key === this.keys.space) {
+      const item = menu.items.find((entry) => entry.element === document.activeElement);
+      if (item) {
+        this.choose(window, item);
+      }
+    } else if (key === this.keys.escape || (key === this.keys.f10 && bits === 0)) {
+      this.closeMenus(window);
+    } else if (key === this.keys.letter) {
+      const letter = String.fromCharCode(bits >> 8);
+      const item = menu.items.find((entry) => entry.key === letter && entry.enabled);
+      if (item) {
+        this.choose(window, item);
+      }
+    }
+  },
+});
+
+// A press outside an open menu closes it, as it does on the desktop.
+window.addEventListener('pointerdown', (event) => {
+  const open = KadenzoDom.openMenu;
+  if (open && !event.target.closest('.kadenzo-menu, .kadenzo-menubar')) {
+    KadenzoDom.closeMenus(open.window);
+  }
+}, { capture: true });

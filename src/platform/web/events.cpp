@@ -1,0 +1,139 @@
+#include "platform/web/events.h"
+
+#include <emscripten.h>
+
+#include <array>
+
+#include "platform/web/web_widget.h"
+
+namespace {
+
+// The numbers of the reports as dom_events.js queues them.
+enum class Report {
+  kNone,
+  kClicked,
+  kTextEdited,
+  kItemChosen,
+  kKeyPressed,
+  kMenuKeyPressed,
+  kMenuChosen,
+  kMenuClosed,
+  kWindowMenuAsked,
+  kCloseAsked,
+  kMessageBoxClosed,
+  kPaintAsked,
+  kWakeUp,
+};
+
+// A report: its kind, the widget's number, then up to three numbers of its own.
+using Fields = std::array<int, 5>;
+
+// Key modifier bits and the letter's place, as dom_keys.js packs them.
+constexpr int kShift = 1;
+constexpr int kControl = 2;
+constexpr int kAlt = 4;
+constexpr int kLetterShift = 8;
+constexpr int kLetterMask = 0xFF;
+
+EM_JS(int, kadenzo_dom_next_event, (int* fields), {
+  const report = KadenzoDom.takeEvent();
+  if (!report) {
+    return 0;
+  }
+  for (let i = 0; i < 5; ++i) {
+    HEAP32[(fields >> 2) + i] = report[i] || 0;
+  }
+  return 1;
+});
+
+// A key of an open menu that the dialog manager left to the menu.
+EM_JS(void, kadenzo_dom_menu_key_not_taken, (int window, int popup, int key, int bits), {
+  KadenzoDom.menuKeyNotTaken(window, popup, key, bits);
+});
+
+widgets::KeyPress KeyPressOf(int key, int bits) {
+  const char letter = static_cast<char>((bits >> kLetterShift) & kLetterMask);
+  return {static_cast<widgets::Key>(key), letter, (bits & kShift) != 0, (bits & kControl) != 0,
+          (bits & kAlt) != 0};
+}
+
+// The page held the key back for the dialog manager. A key of the dialog itself has no action of
+// the page's to go on to; a menu's key goes on to the menu.
+void DeliverKey(widgets::Sink& sink, widgets::Widget* window, const Fields& fields) {
+  const widgets::KeyPress key = KeyPressOf(fields[2], fields[3]);
+  if (static_cast<Report>(fields[0]) == Report::kKeyPressed) {
+    sink.KeyPressed(window, key);
+    return;
+  }
+  const int popup = fields[4];
+  if (!sink.MenuKeyPressed(window, popup, key) && web_widgets::Find(fields[1])) {
+    kadenzo_dom_menu_key_not_taken(fields[1], popup, fields[2], fields[3]);
+  }
+}
+
+void Deliver(widgets::Sink& sink, const Fields& fields) {
+  const auto report = static_cast<Report>(fields[0]);
+  if (report == Report::kWakeUp) {
+    sink.WakeUp();
+    return;
+  }
+  widgets::Widget* widget = web_widgets::Find(fields[1]);
+  if (!widget) {
+    return;
+  }
+  switch (report) {
+    case Report::kClicked:
+      sink.Clicked(widget);
+      break;
+    case Report::kTextEdited:
+      sink.TextEdited(widget);
+      break;
+    case Report::kItemChosen:
+      sink.ItemChosen(widget, fields[2]);
+      break;
+    case Report::kKeyPressed:
+    case Report::kMenuKeyPressed:
+      DeliverKey(sink, widget, fields);
+      break;
+    case Report::kMenuChosen:
+      sink.MenuChosen(widget, static_cast<unsigned>(fields[2]));
+      break;
+    case Report::kMenuClosed:
+      sink.MenuClosed(widget);
+      break;
+    case Report::kWindowMenuAsked:
+      sink.WindowMenuAsked(widget);
+      break;
+    case Report::kCloseAsked:
+      sink.CloseAsked(widget);
+      break;
+    case Report::kMessageBoxClosed:
+      sink.MessageBoxClosed(widget);
+      break;
+    case Report::kPaintAsked:
+      sink.PaintAsked(widget);
+      break;
+    case Report::kNone:
+    case Report::kWakeUp:
+      break;
+  }
+}
+
+}  // namespace
+
+namespace web_widgets {
+
+bool DeliverQueuedEvents() {
+  bool delivered = false;
+  Fields fields{};
+  // One at a time: a report may open a modal loop, which takes the later ones itself.
+  while (kadenzo_dom_next_event(fields.data()) != 0) {
+    delivered = true;
+    if (widgets::Sink* sink = ConnectedSink()) {
+      Deliver(*sink, fields);
+    }
+  }
+  return delivered;
+}
+
+}  // namespace web_widgets

@@ -1,0 +1,53 @@
+// The dialog font's measures, and what the dialog manager measures in it.
+
+#include "platform/web/text_width.h"
+
+#include <emscripten.h>
+
+#include "platform/web/web_widget.h"
+
+namespace {
+
+EM_JS(int, kadenzo_dom_text_width, (const char* text), {
+  return KadenzoDom.textWidth(UTF8ToString(text));
+});
+EM_JS(int, kadenzo_dom_line_height, (), { return KadenzoDom.lineHeight(); });
+// What the page's style sheet draws around a control's text: [width, height].
+EM_JS(void, kadenzo_dom_frame_around, (int kind, int* frame), {
+  HEAP32.set(KadenzoDom.frameAround(kind), frame >> 2);
+});
+
+constexpr char kLatinLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int kLetterPairs = 26;
+
+}  // namespace
+
+namespace web_widgets {
+
+int DialogTextWidth(const std::string& text) {
+  return kadenzo_dom_text_width(text.c_str());
+}
+
+int AverageLetterWidth() {
+  return kadenzo_dom_text_width(kLatinLetters) / kLetterPairs;
+}
+
+}  // namespace web_widgets
+
+namespace widgets {
+
+FontMetrics DialogFontMetrics(const Widget* /*window*/) {
+  return {web_widgets::AverageLetterWidth(), kadenzo_dom_line_height()};
+}
+
+int TextWidth(const Widget* /*window*/, const std::string& text) {
+  return web_widgets::DialogTextWidth(text);
+}
+
+Size FrameAround(const Widget* /*window*/, Kind kind) {
+  int frame[2] = {};
+  kadenzo_dom_frame_around(static_cast<int>(kind), frame);
+  return {frame[0], frame[1]};
+}
+
+}  // namespace widgets
