@@ -82,7 +82,8 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line) {
 }
 
 std::optional<std::string> CheckArity(const std::vector<std::string>& words) {
-  if (std::ranges::find(kListCommands, words[0]) != std::end(kListCommands)) {
+  if (std::find(std::begin(kListCommands), std::end(kListCommands), words[0]) !=
+      std::end(kListCommands)) {
     return words.size() > 1
                ? std::nullopt
                : std::optional<std::string>("\"" + words[0] + "\" takes 1 or more words");
@@ -222,9 +223,9 @@ class Unroller {
   static ScriptLine ForRow(ScriptLine line, const std::vector<std::string>& columns,
                            const Row& row) {
     for (std::string& word : line.words) {
-      const auto column = IsColumnReference(word)
-                              ? std::ranges::find(columns, std::string_view(word).substr(1))
-                              : columns.end();
+      const auto column = IsColumnReference(word) ? std::find(columns.begin(), columns.end(),
+                                                              std::string_view(word).substr(1))
+                                                  : columns.end();
       if (column != columns.end()) {
         word = row.values[static_cast<std::size_t>(column - columns.begin())];
       }

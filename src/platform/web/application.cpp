@@ -1,10 +1,10 @@
 // The application of the widget set in the browser: its start and end, the wait for the next
 // events, which hands the page back to the browser, and the alarm over the browser's timers.
 
-#include <emscripten.h>
-
 #include <deque>
 #include <utility>
+
+#include <emscripten.h>
 
 #include "platform/web/events.h"
 #include "platform/web/key_table.h"
@@ -18,7 +18,7 @@ std::deque<std::function<void()>> g_soon;
 // Resolves in a task of its own, never a microtask, so that the browser draws, runs its timers
 // and queues input before the program goes on: at once when soon is set, else once a report or
 // the alarm has come.
-EM_ASYNC_JS(void, kadenzo_dom_wait, (int soon), { await KadenzoDom.waitForEvent(soon !== 0); });
+EM_ASYNC_JS(void, kadenzo_dom_wait, (int soon), { await KadenzoDom.waitForEvent(soon != 0); });
 
 EM_JS(void, kadenzo_dom_start, (), { KadenzoDom.start(); });
 EM_JS(void, kadenzo_dom_finish, (), { KadenzoDom.finish(); });

@@ -13,65 +13,50 @@ EM_JS(void, kadenzo_dom_create_control,
         KadenzoDom.createControl(id, window, kind, UTF8ToString(text), [ x, y, width, height ]);
       });
 EM_JS(void, kadenzo_dom_create_icon_control,
-      (int id, int window, const unsigned char* ico, int size, int x, int y, int width,
-       int height),
+      (int id, int window, const unsigned char* ico, int size, int x, int y, int width, int height),
       {
         KadenzoDom.createIconControl(id, window, HEAPU8.slice(ico, ico + size),
                                      [ x, y, width, height ]);
       });
 EM_JS(void, kadenzo_dom_destroy, (int id), { KadenzoDom.destroy(id); });
 EM_JS(char*, kadenzo_dom_text, (int id), { return KadenzoDom.newString(KadenzoDom.text(id)); });
-EM_JS(void, kadenzo_dom_set_text, (int id, const char* text), {
-  KadenzoDom.setText(id, UTF8ToString(text));
-});
-EM_JS(void, kadenzo_dom_set_checked, (int id, int checked), {
-  KadenzoDom.setChecked(id, checked !== 0);
-});
+EM_JS(void, kadenzo_dom_set_text, (int id, const char* text),
+      { KadenzoDom.setText(id, UTF8ToString(text)); });
+EM_JS(void, kadenzo_dom_set_checked, (int id, int checked),
+      { KadenzoDom.setChecked(id, checked != 0); });
 EM_JS(int, kadenzo_dom_is_checked, (int id), { return KadenzoDom.isChecked(id) ? 1 : 0; });
-EM_JS(void, kadenzo_dom_set_default_look, (int id, int isDefault), {
-  KadenzoDom.setDefaultLook(id, isDefault !== 0);
-});
-EM_JS(void, kadenzo_dom_set_enabled, (int id, int enabled), {
-  KadenzoDom.setEnabled(id, enabled !== 0);
-});
+EM_JS(void, kadenzo_dom_set_default_look, (int id, int isDefault),
+      { KadenzoDom.setDefaultLook(id, isDefault != 0); });
+EM_JS(void, kadenzo_dom_set_enabled, (int id, int enabled),
+      { KadenzoDom.setEnabled(id, enabled != 0); });
 EM_JS(int, kadenzo_dom_is_enabled, (int id), { return KadenzoDom.isEnabled(id) ? 1 : 0; });
-EM_JS(void, kadenzo_dom_set_shown, (int id, int shown), { KadenzoDom.setShown(id, shown !== 0); });
+EM_JS(void, kadenzo_dom_set_shown, (int id, int shown), { KadenzoDom.setShown(id, shown != 0); });
 EM_JS(int, kadenzo_dom_is_shown, (int id), { return KadenzoDom.isShown(id) ? 1 : 0; });
 EM_JS(void, kadenzo_dom_set_geometry, (int id, int x, int y, int width, int height), {
   KadenzoDom.setGeometry(id, [ x, y, width, height ]);
 });
-EM_JS(void, kadenzo_dom_geometry, (int id, int* place), {
-  HEAP32.set(KadenzoDom.geometry(id), place >> 2);
-});
-EM_JS(void, kadenzo_dom_set_takes_focus, (int id, int takesFocus), {
-  KadenzoDom.setTakesFocus(id, takesFocus !== 0);
-});
+EM_JS(void, kadenzo_dom_geometry, (int id, int* place),
+      { HEAP32.set(KadenzoDom.geometry(id), place >> 2); });
+EM_JS(void, kadenzo_dom_set_takes_focus, (int id, int takesFocus),
+      { KadenzoDom.setTakesFocus(id, takesFocus != 0); });
 EM_JS(void, kadenzo_dom_focus, (int id), { KadenzoDom.focus(id); });
 EM_JS(int, kadenzo_dom_focused, (), { return KadenzoDom.focused(); });
-EM_JS(void, kadenzo_dom_set_accessible_text, (int id, const char* name, const char* description), {
-  KadenzoDom.setAccessibleText(id, UTF8ToString(name), UTF8ToString(description));
-});
-EM_JS(void, kadenzo_dom_set_accessible_description, (int id, const char* description), {
-  KadenzoDom.setAccessibleDescription(id, UTF8ToString(description));
-});
-EM_JS(void, kadenzo_dom_set_read_only, (int id, int readOnly), {
-  KadenzoDom.setReadOnly(id, readOnly !== 0);
-});
-EM_JS(void, kadenzo_dom_selection, (int id, int* selection), {
-  HEAP32.set(KadenzoDom.selection(id), selection >> 2);
-});
-EM_JS(void, kadenzo_dom_select, (int id, int start, int end), {
-  KadenzoDom.select(id, start, end);
-});
-EM_JS(void, kadenzo_dom_add_item, (int id, const char* text), {
-  KadenzoDom.addItem(id, UTF8ToString(text));
-});
-EM_JS(void, kadenzo_dom_set_current_item, (int id, int index), {
-  KadenzoDom.setCurrentItem(id, index);
-});
-EM_JS(void, kadenzo_dom_set_meter, (int id, int position, int minimum, int maximum), {
-  KadenzoDom.setMeter(id, position, minimum, maximum);
-});
+EM_JS(void, kadenzo_dom_set_accessible_text, (int id, const char* name, const char* description),
+      { KadenzoDom.setAccessibleText(id, UTF8ToString(name), UTF8ToString(description)); });
+EM_JS(void, kadenzo_dom_set_accessible_description, (int id, const char* description),
+      { KadenzoDom.setAccessibleDescription(id, UTF8ToString(description)); });
+EM_JS(void, kadenzo_dom_set_read_only, (int id, int readOnly),
+      { KadenzoDom.setReadOnly(id, readOnly != 0); });
+EM_JS(void, kadenzo_dom_selection, (int id, int* selection),
+      { HEAP32.set(KadenzoDom.selection(id), selection >> 2); });
+EM_JS(void, kadenzo_dom_select, (int id, int start, int end),
+      { KadenzoDom.select(id, start, end); });
+EM_JS(void, kadenzo_dom_add_item, (int id, const char* text),
+      { KadenzoDom.addItem(id, UTF8ToString(text)); });
+EM_JS(void, kadenzo_dom_set_current_item, (int id, int index),
+      { KadenzoDom.setCurrentItem(id, index); });
+EM_JS(void, kadenzo_dom_set_meter, (int id, int position, int minimum, int maximum),
+      { KadenzoDom.setMeter(id, position, minimum, maximum); });
 
 }  // namespace
 
@@ -86,9 +71,8 @@ Widget* CreateControl(Widget* window, Kind kind, const std::string& text, Rect p
 
 Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rect place) {
   Widget* control = web_widgets::Remember(window, false);
-  kadenzo_dom_create_icon_control(control->id, window->id, ico.data(),
-                                  static_cast<int>(ico.size()), place.x, place.y, place.width,
-                                  place.height);
+  kadenzo_dom_create_icon_control(control->id, window->id, ico.data(), static_cast<int>(ico.size()),
+                                  place.x, place.y, place.width, place.height);
   return control;
 }
 

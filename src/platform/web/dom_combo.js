@@ -24,6 +24,8 @@ Object.assign(KadenzoDom, {
     const record = { element, input, arrow, list, items: [], current: -1, active: -1 };
     input.addEventListener('input', () => this.post(this.report.textEdited, id));
     input.addEventListener('keydown', (event) => this.comboKey(id, event));
+    element.addEventListener('wheel', (event) => this.comboWheel(id, event));
+    this.keepFirstLineOfPaste(input);
     arrow.addEventListener('mousedown', (event) => event.preventDefault());
     arrow.addEventListener('click', () => {
       input.focus({ preventScroll: true });
@@ -95,6 +97,21 @@ Object.assign(KadenzoDom, {
   listIsOpen(id) {
     const record = this.record(id);
     return !!record && record.kind === 'combo' && !record.list.hidden;
+  },
+
+  // With the keyboard, the wheel steps the item: towards the user the next one. Without it, the
+  // box lets the wheel pass.
+  comboWheel(id, event) {
+    const record = this.record(id);
+    if (!record || document.activeElement !== record.input || event.deltaY === 0 ||
+        !record.list.hidden) {
+      return;
+    }
+    event.preventDefault();
+    const next = record.current + Math.sign(event.deltaY);
+    if (next >= 0 && next < record.items.length) {
+      this.chooseItem(id, next);
+    }
   },
 
   comboKey(id, event) {

@@ -71,6 +71,7 @@ Object.assign(KadenzoDom, {
     input.spellcheck = false;
     input.autocomplete = 'off';
     input.addEventListener('input', () => this.post(this.report.textEdited, id));
+    this.keepFirstLineOfPaste(input);
     return { element: input, input };
   },
 
@@ -86,6 +87,19 @@ Object.assign(KadenzoDom, {
     if (record) {
       record.element.src = this.iconUrl(this.createIcon(bytes));
     }
+  },
+
+  // A single-line box keeps what a pasted text has before its first line break, as the desktop
+  // platform's does; the browser would join the lines with spaces.
+  keepFirstLineOfPaste(input) {
+    input.addEventListener('paste', (event) => {
+      const text = event.clipboardData.getData('text/plain');
+      const line = text.split(/[\r\n\0]/)[0];
+      if (line !== text) {
+        event.preventDefault();
+        document.execCommand('insertText', false, line);
+      }
+    });
   },
 
   // The element that takes the keyboard for the control.
@@ -231,9 +245,13 @@ Object.assign(KadenzoDom, {
     }
   },
 
+  // A control of a window not shown yet gets the focus when the window shows.
   focus(id) {
     const record = this.record(id);
-    if (record) {
+    const window = record && this.record(record.window);
+    if (window && !window.shown) {
+      window.lastFocus = this.focusTarget(record);
+    } else if (record) {
       this.focusTarget(record).focus({ preventScroll: true });
     }
   },

@@ -155,3 +155,22 @@ var KadenzoDom = {
     });
   },
 };
+
+// The program's main waits through the browser's tasks, so the call that starts it returns at its
+// first wait: it is started here instead, and its end, however late, ends the runtime with its
+// status, as a program's exit does.
+Module.noInitialRun = true;
+Module.onRuntimeInitialized = () => {
+  const args = [thisProgram].concat(Module.arguments || []);
+  const argv = _malloc(4 * (args.length + 1));
+  args.forEach((arg, i) => {
+    HEAP32[(argv >> 2) + i] = KadenzoDom.newString(arg);
+  });
+  HEAP32[(argv >> 2) + args.length] = 0;
+  const status = Module._main(args.length, argv);
+  if (Asyncify.currData) {
+    Asyncify.whenDone().then((end) => exit(end));
+  } else {
+    exit(status);
+  }
+};

@@ -52,6 +52,10 @@ Object.assign(KadenzoDom, {
       this.moveKey(event);
       return;
     }
+    if (this.menuBarMode) {
+      this.menuBarKey(event);
+      return;
+    }
     if (this.messageBoxKey(event) || this.menuKey(event) || this.openListKey(event)) {
       return;
     }

@@ -5,6 +5,9 @@
 // a letter chooses the entry of that access key.
 
 Object.assign(KadenzoDom, {
+  // The menu bar's menu mode after Escape closed its menu: the menu's title stays marked, and the
+  // keyboard is the menu bar's until a second Escape.
+  menuBarMode: null,
   // The menu open now: its window, its popup number (-1 for the shown menu), and where the
   // keyboard was before it opened.
   openMenu: null,
@@ -54,7 +57,9 @@ Object.assign(KadenzoDom, {
                    this.openMenu.popup === popup;
       open ? this.closeMenus(window) : this.openPopup(window, popup, false);
     });
-    record.popups.push(Object.assign({ button }, this.makeMenu(record, text)));
+    const access = /&([^&])/.exec(text);
+    const key = access ? access[1].toUpperCase() : '';
+    record.popups.push(Object.assign({ button, key }, this.makeMenu(record, text)));
   },
 
   makeMenu(record, text) {
@@ -83,6 +88,7 @@ Object.assign(KadenzoDom, {
     }
     const [label, shortcut] = text.split('\t');
     const element = this.make('div', 'kadenzo-menu-item', menu.menu);
+    element.dataset.kadenzoText = label;
     element.setAttribute('role', 'menuitem');
     element.tabIndex = -1;
     this.showAccessKey(this.make('span', 'kadenzo-menu-label', element), label);
@@ -184,8 +190,9 @@ Object.assign(KadenzoDom, {
     if (!item.enabled) {
       return;
     }
-    this.closeMenus(window);
+    // The choice first, then the menu's closing, as the desktop reports them.
     this.post(this.report.menuChosen, window, item.id);
+    this.closeMenus(window);
   },
 
   openMenuOf(window) {
@@ -211,6 +218,49 @@ Object.assign(KadenzoDom, {
       this.post(this.report.menuKeyPressed, window, key, bits, popup);
     }
     return true;
+  },
+
+  enterMenuBarMode(window, popup) {
+    const returnFocus = this.openMenu.returnFocus;
+    this.hideMenus();
+    this.openMenu = null;
+    this.enterMenuBarModeAt({ window, returnFocus }, popup);
+  },
+
+  leaveMenuBarMode() {
+    const mode = this.menuBarMode;
+    this.menuBarMode = null;
+    this.record(mode.window).popups[mode.popup].button.classList.remove('kadenzo-open');
+    return mode;
+  },
+
+  // Down, Enter or the menu's access key opens a menu, Left and Right walk the titles, Escape or
+  // any other key leaves the mode.
+  menuBarKey(event) {
+    const { window, popup } = this.menuBarMode;
+    const count = this.record(window).popups.length;
+    const letter = /^Key([A-Z])$/.exec(event.code);
+    const chosen = letter ? this.record(window).popups.findIndex((menu) => menu.key === letter[1])
+                          : -1;
+    const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
+    event.preventDefault();
+    event.stopPropagation();
+    const mode = this.leaveMenuBarMode();
+    if (step) {
+      this.enterMenuBarModeAt(mode, (popup + step + count) % count);
+    } else if (['ArrowDown', 'Enter', ' '].includes(event.key) || chosen >= 0) {
+      this.openMenu = { window, popup, returnFocus: mode.returnFocus };
+      this.openPopup(window, chosen >= 0 ? chosen : popup, true);
+    } else if (mode.returnFocus && mode.returnFocus.isConnected) {
+      mode.returnFocus.focus({ preventScroll: true });
+    }
+  },
+
+  enterMenuBarModeAt(mode, popup) {
+    const button = this.record(mode.window).popups[popup].button;
+    button.classList.add('kadenzo-open');
+    button.focus({ preventScroll: true });
+    this.menuBarMode = { window: mode.window, popup, returnFocus: mode.returnFocus };
   },
 
   walkMenu(menu, walk) {
@@ -240,6 +290,8 @@ Object.assign(KadenzoDom, {
       if (item) {
         this.choose(window, item);
       }
+    } else if (key === this.keys.escape && popup >= 0) {
+      this.enterMenuBarMode(window, popup);
     } else if (key === this.keys.escape || (key === this.keys.f10 && bits === 0)) {
       this.closeMenus(window);
     } else if (key === this.keys.letter) {

@@ -78,8 +78,14 @@ Object.assign(KadenzoDom, {
     this.centre(record.element, this.element(record.owner));
     this.modalStack = this.modalStack.filter((shown) => shown !== id).concat(id);
     this.makeTopModal();
+    this.focusWithin(record);
+  },
+
+  // The keyboard goes where it was last in the window, or to the window itself.
+  focusWithin(record) {
     if (!record.element.contains(document.activeElement)) {
-      record.element.focus({ preventScroll: true });
+      const last = record.lastFocus;
+      (last && record.element.contains(last) ? last : record.element).focus({ preventScroll: true });
     }
   },
 
@@ -99,9 +105,8 @@ Object.assign(KadenzoDom, {
     this.modalStack = this.modalStack.filter((shown) => shown !== id);
     this.makeTopModal();
     const top = this.record(this.modalStack[this.modalStack.length - 1]);
-    if (top && !top.element.contains(document.activeElement)) {
-      (top.lastFocus && top.element.contains(top.lastFocus) ? top.lastFocus : top.element).focus(
-        { preventScroll: true });
+    if (top) {
+      this.focusWithin(top);
     }
   },
 

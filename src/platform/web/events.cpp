@@ -1,8 +1,8 @@
 #include "platform/web/events.h"
 
-#include <emscripten.h>
-
 #include <array>
+
+#include <emscripten.h>
 
 #include "platform/web/web_widget.h"
 
@@ -47,9 +47,8 @@ EM_JS(int, kadenzo_dom_next_event, (int* fields), {
 });
 
 // A key of an open menu that the dialog manager left to the menu.
-EM_JS(void, kadenzo_dom_menu_key_not_taken, (int window, int popup, int key, int bits), {
-  KadenzoDom.menuKeyNotTaken(window, popup, key, bits);
-});
+EM_JS(void, kadenzo_dom_menu_key_not_taken, (int window, int popup, int key, int bits),
+      { KadenzoDom.menuKeyNotTaken(window, popup, key, bits); });
 
 widgets::KeyPress KeyPressOf(int key, int bits) {
   const char letter = static_cast<char>((bits >> kLetterShift) & kLetterMask);

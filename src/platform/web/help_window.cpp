@@ -19,9 +19,8 @@ EM_JS(void, kadenzo_dom_show_help,
                             UTF8ToString(close), width);
       });
 // The frames of the help, of its owner and of the page's area, as left, top, right, bottom.
-EM_JS(void, kadenzo_dom_help_frames, (int owner, int* frames), {
-  HEAP32.set(KadenzoDom.helpFrames(owner), frames >> 2);
-});
+EM_JS(void, kadenzo_dom_help_frames, (int owner, int* frames),
+      { HEAP32.set(KadenzoDom.helpFrames(owner), frames >> 2); });
 EM_JS(void, kadenzo_dom_move_help, (int left, int top), { KadenzoDom.moveHelp(left, top); });
 
 constexpr int kSides = 4;

@@ -25,9 +25,8 @@ constexpr TakenKey kDialogKeys[] = {
     {Key::kSpace, Modifiers::kAlt},    {Key::kF4, Modifiers::kAlt},
 };
 
-EM_JS(void, kadenzo_dom_take_key, (int key, int modifiers), {
-  KadenzoDom.takeKey(key, modifiers);
-});
+EM_JS(void, kadenzo_dom_take_key, (int key, int modifiers),
+      { KadenzoDom.takeKey(key, modifiers); });
 
 }  // namespace
 

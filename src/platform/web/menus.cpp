@@ -13,19 +13,16 @@ constexpr int kShownMenu = -1;
 
 EM_JS(void, kadenzo_dom_create_menu_bar,
       (int window, int withWindowMenu, const char* name, const char* description), {
-        KadenzoDom.createMenuBar(window, withWindowMenu !== 0, UTF8ToString(name),
+        KadenzoDom.createMenuBar(window, withWindowMenu != 0, UTF8ToString(name),
                                  UTF8ToString(description));
       });
-EM_JS(void, kadenzo_dom_add_menu_bar_popup, (int window, const char* text), {
-  KadenzoDom.addMenuBarPopup(window, UTF8ToString(text));
-});
+EM_JS(void, kadenzo_dom_add_menu_bar_popup, (int window, const char* text),
+      { KadenzoDom.addMenuBarPopup(window, UTF8ToString(text)); });
 EM_JS(void, kadenzo_dom_add_menu_item,
-      (int window, int popup, unsigned id, const char* text, int enabled), {
-        KadenzoDom.addMenuItem(window, popup, id, UTF8ToString(text), enabled !== 0);
-      });
-EM_JS(void, kadenzo_dom_open_menu_bar_popup, (int window, int popup), {
-  KadenzoDom.openMenuBarPopup(window, popup);
-});
+      (int window, int popup, unsigned id, const char* text, int enabled),
+      { KadenzoDom.addMenuItem(window, popup, id, UTF8ToString(text), enabled != 0); });
+EM_JS(void, kadenzo_dom_open_menu_bar_popup, (int window, int popup),
+      { KadenzoDom.openMenuBarPopup(window, popup); });
 EM_JS(void, kadenzo_dom_close_menus, (int window), { KadenzoDom.closeMenus(window); });
 EM_JS(void, kadenzo_dom_clear_shown_menu, (int window), { KadenzoDom.clearShownMenu(window); });
 EM_JS(void, kadenzo_dom_show_menu, (int window), { KadenzoDom.showMenu(window); });

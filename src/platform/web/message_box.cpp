@@ -8,12 +8,10 @@
 namespace {
 
 EM_JS(void, kadenzo_dom_create_message_box,
-      (int id, int owner, const char* text, const char* caption, int icon), {
-        KadenzoDom.createMessageBox(id, owner, UTF8ToString(text), UTF8ToString(caption), icon);
-      });
-EM_JS(void, kadenzo_dom_report_failure, (const char* text, const char* caption), {
-  KadenzoDom.reportFailure(UTF8ToString(text), UTF8ToString(caption));
-});
+      (int id, int owner, const char* text, const char* caption, int icon),
+      { KadenzoDom.createMessageBox(id, owner, UTF8ToString(text), UTF8ToString(caption), icon); });
+EM_JS(void, kadenzo_dom_report_failure, (const char* text, const char* caption),
+      { KadenzoDom.reportFailure(UTF8ToString(text), UTF8ToString(caption)); });
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 // file's bytes; a window paints only while it is minimised, when the page shows what the program
 // draws: its icon.
 
-#include <emscripten.h>
-
 #include <memory>
 #include <vector>
+
+#include <emscripten.h>
 
 #include "platform/web/web_widget.h"
 
@@ -22,16 +22,13 @@ namespace {
 // The size the window's icon is drawn at, as on the desktop.
 constexpr int kIconSize = 32;
 
-EM_JS(int, kadenzo_dom_create_icon, (const unsigned char* ico, int size), {
-  return KadenzoDom.createIcon(HEAPU8.slice(ico, ico + size));
-});
-EM_JS(void, kadenzo_dom_set_window_icon, (int window, int icon), {
-  KadenzoDom.setWindowIcon(window, icon);
-});
+EM_JS(int, kadenzo_dom_create_icon, (const unsigned char* ico, int size),
+      { return KadenzoDom.createIcon(HEAPU8.slice(ico, ico + size)); });
+EM_JS(void, kadenzo_dom_set_window_icon, (int window, int icon),
+      { KadenzoDom.setWindowIcon(window, icon); });
 EM_JS(void, kadenzo_dom_clear_painting, (int window), { KadenzoDom.clearPainting(window); });
-EM_JS(int, kadenzo_dom_draw_icon, (int window, int x, int y, int icon), {
-  return KadenzoDom.drawIcon(window, x, y, icon) ? 1 : 0;
-});
+EM_JS(int, kadenzo_dom_draw_icon, (int window, int x, int y, int icon),
+      { return KadenzoDom.drawIcon(window, x, y, icon) ? 1 : 0; });
 
 }  // namespace
 

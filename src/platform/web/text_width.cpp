@@ -8,14 +8,12 @@
 
 namespace {
 
-EM_JS(int, kadenzo_dom_text_width, (const char* text), {
-  return KadenzoDom.textWidth(UTF8ToString(text));
-});
+EM_JS(int, kadenzo_dom_text_width, (const char* text),
+      { return KadenzoDom.textWidth(UTF8ToString(text)); });
 EM_JS(int, kadenzo_dom_line_height, (), { return KadenzoDom.lineHeight(); });
 // What the page's style sheet draws around a control's text: [width, height].
-EM_JS(void, kadenzo_dom_frame_around, (int kind, int* frame), {
-  HEAP32.set(KadenzoDom.frameAround(kind), frame >> 2);
-});
+EM_JS(void, kadenzo_dom_frame_around, (int kind, int* frame),
+      { HEAP32.set(KadenzoDom.frameAround(kind), frame >> 2); });
 
 constexpr char kLatinLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int kLetterPairs = 26;

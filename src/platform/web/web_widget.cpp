@@ -29,8 +29,9 @@ void Forget(widgets::Widget* widget) {
   if (!widget) {
     return;
   }
-  std::erase_if(Records(), [widget](const auto& entry) { return entry.second->window == widget &&
-                                                                !entry.second->isWindow; });
+  std::erase_if(Records(), [widget](const auto& entry) {
+    return entry.second->window == widget && !entry.second->isWindow;
+  });
   Records().erase(widget->id);
 }
 

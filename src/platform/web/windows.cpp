@@ -9,18 +9,16 @@ namespace {
 
 EM_JS(void, kadenzo_dom_create_window,
       (int id, const char* title, int closeBox, int minimiseBox, int owner), {
-        KadenzoDom.createWindow(id, UTF8ToString(title), closeBox !== 0, minimiseBox !== 0, owner);
+        KadenzoDom.createWindow(id, UTF8ToString(title), closeBox != 0, minimiseBox != 0, owner);
       });
-EM_JS(void, kadenzo_dom_set_client_size, (int id, int width, int height), {
-  KadenzoDom.setClientSize(id, width, height);
-});
+EM_JS(void, kadenzo_dom_set_client_size, (int id, int width, int height),
+      { KadenzoDom.setClientSize(id, width, height); });
 EM_JS(int, kadenzo_dom_client_width, (int id), { return KadenzoDom.clientSize(id)[0]; });
 EM_JS(int, kadenzo_dom_client_height, (int id), { return KadenzoDom.clientSize(id)[1]; });
 EM_JS(void, kadenzo_dom_show_modal, (int id), { KadenzoDom.showModal(id); });
 EM_JS(void, kadenzo_dom_hide, (int id), { KadenzoDom.hide(id); });
-EM_JS(void, kadenzo_dom_set_minimised, (int id, int minimised), {
-  KadenzoDom.setMinimised(id, minimised !== 0);
-});
+EM_JS(void, kadenzo_dom_set_minimised, (int id, int minimised),
+      { KadenzoDom.setMinimised(id, minimised != 0); });
 EM_JS(int, kadenzo_dom_is_minimised, (int id), { return KadenzoDom.isMinimised(id) ? 1 : 0; });
 EM_JS(void, kadenzo_dom_start_move, (int id), { KadenzoDom.startMove(id); });
 
