@@ -40,6 +40,13 @@ void PlaceBesideOwner(int owner) {
   kadenzo_dom_move_help(place.left, place.top);
 }
 
+// What a user of a browser window must know of its keys, told after the program's own help: the
+// window manager or the browser may keep some keys for itself before the page sees them.
+constexpr char kBrowserKeys[] =
+    "\n\nブラウザーでは、Alt+Space と Alt+F4 をウィンドウ マネージャーが、Ctrl+W、Ctrl+T、"
+    "Ctrl+N をブラウザーが使うことがあります。システム メニューは、メニュー バー左端のアイコンか、"
+    "Alt+P のあと ← キーで開きます。終了は Esc キーか、タイトル バーの × です。";
+
 std::string WrappedText(const std::string& text, int width) {
   std::string lines;
   for (const std::string& line : WrapText(text, width, [](std::string_view part) {
@@ -54,9 +61,9 @@ std::string WrappedText(const std::string& text, int width) {
 
 void widgets::ShowHelpWindow(Widget* owner, const HelpContent& content) {
   const int width = web_widgets::AverageLetterWidth() * kHelpTextWidthInCharacters * 2;
-  kadenzo_dom_show_help(web_widgets::IdOf(owner), content.title.c_str(), content.text.c_str(),
-                        WrappedText(content.text, width).c_str(), content.closeButton.c_str(),
-                        width);
+  const std::string text = content.text + kBrowserKeys;
+  kadenzo_dom_show_help(web_widgets::IdOf(owner), content.title.c_str(), text.c_str(),
+                        WrappedText(text, width).c_str(), content.closeButton.c_str(), width);
   if (owner) {
     PlaceBesideOwner(owner->id);
   }
