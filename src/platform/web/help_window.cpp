@@ -60,7 +60,7 @@ std::string WrappedText(const std::string& text, int width) {
 }  // namespace
 
 void widgets::ShowHelpWindow(Widget* owner, const HelpContent& content) {
-  const int width = web_widgets::AverageLetterWidth() * kHelpTextWidthInCharacters * 2;
+  const int width = web_widgets::AverageCharacterWidth() * kHelpTextWidthInCharacters * 2;
   const std::string text = content.text + kBrowserKeys;
   kadenzo_dom_show_help(web_widgets::IdOf(owner), content.title.c_str(), text.c_str(),
                         WrappedText(text, width).c_str(), content.closeButton.c_str(), width);

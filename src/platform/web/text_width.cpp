@@ -16,7 +16,8 @@ EM_JS(void, kadenzo_dom_frame_around, (int kind, int* frame),
       { HEAP32.set(KadenzoDom.frameAround(kind), frame >> 2); });
 
 constexpr char kLatinLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr int kLetterPairs = 26;
+constexpr int kLetters = 52;
+constexpr int kLetterPairs = kLetters / 2;
 
 }  // namespace
 
@@ -26,16 +27,17 @@ int DialogTextWidth(const std::string& text) {
   return kadenzo_dom_text_width(text.c_str());
 }
 
-int AverageLetterWidth() {
-  return kadenzo_dom_text_width(kLatinLetters) / kLetterPairs;
+int AverageCharacterWidth() {
+  return (kadenzo_dom_text_width(kLatinLetters) + kLetterPairs) / kLetters;
 }
 
 }  // namespace web_widgets
 
 namespace widgets {
 
+// The letters' width as the desktop platform measures it for its dialog units: that of a pair.
 FontMetrics DialogFontMetrics(const Widget* /*window*/) {
-  return {web_widgets::AverageLetterWidth(), kadenzo_dom_line_height()};
+  return {kadenzo_dom_text_width(kLatinLetters) / kLetterPairs, kadenzo_dom_line_height()};
 }
 
 int TextWidth(const Widget* /*window*/, const std::string& text) {

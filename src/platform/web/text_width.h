@@ -7,7 +7,7 @@
 namespace web_widgets {
 
 int DialogTextWidth(const std::string& text);
-// The average width of the Latin letters, as the desktop platform measures it.
-int AverageLetterWidth();
+// The average width of a Latin letter, rounded.
+int AverageCharacterWidth();
 
 }  // namespace web_widgets
