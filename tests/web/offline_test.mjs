@@ -5,70 +5,22 @@
 //
 //   node tests/web/offline_test.mjs [SITE]      SITE is build/web/site unless named
 
-import { mkdtemp, readdir, rm, stat } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchPersistentChromium } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
+import {
+  cachedPaths, check, kWaitMs, kWorker, runTest, siteFiles, workerInControl,
+} from './worker_checks.mjs';
 
 const kDefaultSite = fileURLToPath(new URL('../../build/web/site', import.meta.url));
-const kWaitMs = 20000;
-const kWorker = 'service_worker.js';
 
-function check(condition, what) {
-  if (!condition) {
-    throw new Error(what);
-  }
-  console.log(`ok: ${what}`);
-}
-
-function withinWait(promise, what) {
-  let timer;
-  const late = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`no ${what} within ${kWaitMs} ms`)), kWaitMs);
-  });
-  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
-}
-
-// What the worker should keep: the start page and every file of the site but the worker itself,
-// as paths on the server.
+// What the worker should keep: the start page and every file of the site but the worker, as
+// paths on the server.
 async function expectedPaths(site) {
-  const paths = ['/'];
-  for (const file of await readdir(site, { recursive: true })) {
-    if (file !== kWorker && (await stat(join(site, file))).isFile()) {
-      paths.push(`/${file}`);
-    }
-  }
-  return paths.sort();
-}
-
-// Resolves once a worker is active and controls the page: the worker's script and state.
-function workerInControl(page) {
-  return withinWait(page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => {
-        navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
-      });
-    }
-    const worker = registration.active;
-    while (worker.state !== 'activated') {
-      await new Promise((done) => worker.addEventListener('statechange', done, { once: true }));
-    }
-    return { script: navigator.serviceWorker.controller.scriptURL, state: worker.state };
-  }), 'service worker in control');
-}
-
-function cachedPaths(page) {
-  return page.evaluate(async () => {
-    const listing = {};
-    for (const name of await caches.keys()) {
-      const requests = await (await caches.open(name)).keys();
-      listing[name] = requests.map((request) => new URL(request.url).pathname).sort();
-    }
-    return listing;
-  });
+  return ['/'].concat((await siteFiles(site)).map((file) => `/${file}`));
 }
 
 // A PNG's width and height, from its header chunk.
@@ -157,15 +109,8 @@ async function checkOffline(site, userDataDir) {
 async function main() {
   const site = resolve(process.argv[2] || kDefaultSite);
   const userDataDir = await mkdtemp(join(tmpdir(), 'kadenzo-offline-'));
-  try {
-    await checkOffline(site, userDataDir);
-    console.log('The site works offline.');
-  } catch (error) {
-    console.error(`FAILED: ${error.message}`);
-    process.exitCode = 1;
-  } finally {
-    await rm(userDataDir, { recursive: true, force: true });
-  }
+  await runTest(() => checkOffline(site, userDataDir), 'The site works offline.');
+  await rm(userDataDir, { recursive: true, force: true });
 }
 
 await main();
