@@ -5,12 +5,14 @@ and the desktop use:
     tools/draw-icon.py src/res/icon packaging/icons
 
 writes src/res/icon/kadenzo.ico (32x32 and 16x16, each image stored in it as a PNG) and, in
-packaging/icons, the PNGs of 16, 32 and 48 pixels and the SVG of the desktop's icon theme.
+packaging/icons, the PNGs of 16, 32 and 48 pixels and the SVG of the desktop's icon theme, and the
+PNGs of 192 and 512 pixels and the maskable one of 512 pixels that the web build's site installs
+with.
 
 The 32-pixel image is drawn from the shapes below, four samples a pixel, in 16 colours with
 every pixel either shown or transparent; the 16-pixel image is drawn by hand, pixel by pixel, so
-that it still reads as notes at that size. The 48-pixel PNG is drawn from the shapes too, in full
-colour, and the SVG is the same shapes as vectors.
+that it still reads as notes at that size. The PNGs of 48 pixels and more are drawn from the shapes
+too, in full colour, and the SVG is the same shapes as vectors.
 
 Pillow (Debian's python3-pil) writes the images; only a developer who draws the icon again needs
 it, so no package list names it: the script installs it with tools/ensure-packages."""
@@ -123,10 +125,31 @@ def paletted_rgba(pixels, mask):
             for row, mask_row in zip(pixels, mask)]
 
 
-def draw_rgba(size, samples=4):
+def tile_colour(x, y):
+    """The icon's colour at a point of the 32-unit square, or None outside the tile."""
+    if not rounded_square(x, y, 1, 31, 6):
+        return None
+    inner = rounded_square(x, y, 1.7, 30.3, 5.3)
+    return PALETTE[3] if inner and notes(x, y) else PALETTE[1] if inner else PALETTE[2]
+
+
+# A system cuts a maskable icon to a shape of its own, which may be as small as the circle of 80 %
+# of the icon's width; the notes reach 14.4 units from the centre, so shrunk to 0.8 they stay
+# 11.5 units in, inside that circle's 12.8.
+MASKABLE_NOTES_SCALE = 0.8
+
+
+def maskable_colour(x, y):
+    """The colour of the maskable icon: the tile fills the square, the notes shrunk around the
+    centre; the system draws the tile's outline."""
+    u = 16 + (x - 16) / MASKABLE_NOTES_SCALE
+    v = 16 + (y - 16) / MASKABLE_NOTES_SCALE
+    return PALETTE[3] if notes(u, v) else PALETTE[1]
+
+
+def draw_rgba(size, colour_at=tile_colour, samples=4):
     """The shapes at any size, each pixel the mean colour of its samples."""
     scale = 32 / size
-    tile, edge, note = PALETTE[1], PALETTE[2], PALETTE[3]
     rows = []
     for py in range(size):
         row = []
@@ -136,10 +159,9 @@ def draw_rgba(size, samples=4):
                 for sx in range(samples):
                     x = (px + (sx + 0.5) / samples) * scale
                     y = (py + (sy + 0.5) / samples) * scale
-                    if not rounded_square(x, y, 1, 31, 6):
-                        continue
-                    inner = rounded_square(x, y, 1.7, 30.3, 5.3)
-                    colours.append(note if inner and notes(x, y) else tile if inner else edge)
+                    colour = colour_at(x, y)
+                    if colour is not None:
+                        colours.append(colour)
             if not colours:
                 row.append((0, 0, 0, 0))
                 continue
@@ -177,8 +199,13 @@ def main():
     # Wine, Qt and NSIS read too.
     large.save(os.path.join(args.ico_dir, "kadenzo.ico"), format="ICO", sizes=[(32, 32), (16, 16)],
                append_images=[small])
-    for size, image in ((16, small), (32, large), (48, rgba_image(draw_rgba(48)))):
+    for size, image in ((16, small), (32, large)):
         image.save(os.path.join(args.theme_dir, f"kadenzo-{size}.png"), format="PNG")
+    for name, size, colour_at in (("48", 48, tile_colour), ("192", 192, tile_colour),
+                                  ("512", 512, tile_colour),
+                                  ("maskable-512", 512, maskable_colour)):
+        rgba_image(draw_rgba(size, colour_at)).save(
+            os.path.join(args.theme_dir, f"kadenzo-{name}.png"), format="PNG")
     with open(os.path.join(args.theme_dir, "kadenzo.svg"), "w", encoding="utf-8") as out:
         out.write(SVG)
 
