@@ -100,7 +100,7 @@ Object.assign(KadenzoDom, {
     read.textContent = text;
     const button = this.make('button', 'kadenzo-help-close', frame);
     button.type = 'button';
-    button.textContent = close;
+    this.showAccessKey(button, close);
     const hide = () => {
       frame.hidden = true;
     };

@@ -209,11 +209,12 @@ Object.assign(KadenzoDom, {
     this.moving = null;
   },
 
-  // The window a key pressed now belongs to: the one holding the focus, else the top modal one.
+  // The window a key pressed now belongs to: the one holding the focus, else the top modal one;
+  // none while the help, which is no dialog, holds the focus.
   keyWindow() {
     const focused = document.activeElement && document.activeElement.closest('.kadenzo-window');
-    if (focused && focused.dataset.kadenzoId) {
-      return Number(focused.dataset.kadenzoId);
+    if (focused) {
+      return Number(focused.dataset.kadenzoId || 0);
     }
     return this.modalStack[this.modalStack.length - 1] || 0;
   },

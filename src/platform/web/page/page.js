@@ -2,6 +2,8 @@
 // ended, and keeps the site for use offline.
 
 var Module = {
+  // The name the program goes by in its captions, as on Windows.
+  thisProgram: 'Kadenzo',
   // The program ends on Escape, Exit or the close box. An installed app's window closes with it;
   // a tab keeps one line that says so and offers to start again, since a script may not close a
   // tab it did not open.
