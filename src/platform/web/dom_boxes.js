@@ -36,6 +36,7 @@ Object.assign(KadenzoDom, {
     this.titleButton(bar, 'kadenzo-close', '閉じる', () => this.closeMessageBox(id));
     this.remember(id, { element: frame, kind: 'box', owner, ok, shown: true, place: [0, 0, 0, 0] });
     this.desktop.append(frame);
+    this.raise(frame);
     this.centre(frame, this.element(owner));
     this.modalStack.push(id);
     this.makeTopModal();
@@ -81,6 +82,7 @@ Object.assign(KadenzoDom, {
     }
     this.help.hidden = false;
     this.desktop.append(this.help);
+    this.raise(this.help);
   },
 
   makeHelp(title, text, lines, close, width) {

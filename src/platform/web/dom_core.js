@@ -24,6 +24,13 @@ var KadenzoDom = {
     this.channel = new MessageChannel();
     this.channel.port1.onmessage = () => this.release();
     this.installKeys();
+    // A press in a window brings it over the others, as on the desktop.
+    this.desktop.addEventListener('pointerdown', (event) => {
+      const frame = event.target.closest('.kadenzo-window');
+      if (frame && !frame.inert) {
+        this.raise(frame);
+      }
+    }, { capture: true });
   },
 
   finish() {

@@ -6,6 +6,8 @@ Object.assign(KadenzoDom, {
   // The windows shown modal, the top one last.
   modalStack: [],
   moving: null,
+  // The stacking order's top so far: the window raised last is drawn over the others.
+  topLayer: 0,
   // Pixels an arrow key moves a window by.
   moveStep: 8,
 
@@ -75,6 +77,7 @@ Object.assign(KadenzoDom, {
     }
     record.shown = true;
     record.element.hidden = false;
+    this.raise(record.element);
     this.centre(record.element, this.element(record.owner));
     this.modalStack = this.modalStack.filter((shown) => shown !== id).concat(id);
     this.makeTopModal();
@@ -118,6 +121,10 @@ Object.assign(KadenzoDom, {
         record.element.classList.toggle('kadenzo-active', id === top);
       }
     });
+  },
+
+  raise(frame) {
+    frame.style.zIndex = String(++this.topLayer);
   },
 
   centre(frame, owner) {
