@@ -174,10 +174,11 @@ Module.onRuntimeInitialized = () => {
     HEAP32[(argv >> 2) + i] = KadenzoDom.newString(arg);
   });
   HEAP32[(argv >> 2) + args.length] = 0;
+  // exit unwinds by throwing, which the runtime's own call of a callback catches.
   const status = Module._main(args.length, argv);
   if (Asyncify.currData) {
-    Asyncify.whenDone().then((end) => exit(end));
+    Asyncify.whenDone().then((end) => callUserCallback(() => exit(end)));
   } else {
-    exit(status);
+    callUserCallback(() => exit(status));
   }
 };
