@@ -235,6 +235,9 @@ Object.assign(KadenzoDom, {
 
   geometry(id) {
     const record = this.record(id);
+    if (record && record.kind === 'window') {
+      return [0, 0].concat(this.clientSize(id));
+    }
     return record ? record.place : [0, 0, 0, 0];
   },
 

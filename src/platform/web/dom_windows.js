@@ -39,7 +39,9 @@ Object.assign(KadenzoDom, {
     record.face.hidden = true;
     this.setText(id, title);
     this.dragByTitleBar(frame, bar);
+    // A minimised window comes back as a taskbar's button brings it back: by a press on it.
     bar.addEventListener('dblclick', () => record.minimised && this.setMinimised(id, false));
+    record.face.addEventListener('click', () => this.setMinimised(id, false));
     frame.addEventListener('focusin', (event) => {
       record.lastFocus = event.target;
     });
@@ -65,9 +67,14 @@ Object.assign(KadenzoDom, {
     }
   },
 
+  // A minimised window's client area is its face, where the program paints its icon.
   clientSize(id) {
     const record = this.record(id);
-    return record ? [record.place[2], record.place[3]] : [0, 0];
+    if (!record) {
+      return [0, 0];
+    }
+    return record.minimised ? [record.face.offsetWidth, record.face.offsetHeight]
+                            : [record.place[2], record.place[3]];
   },
 
   showModal(id) {
