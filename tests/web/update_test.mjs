@@ -15,7 +15,7 @@ import { promisify } from 'node:util';
 import { launchPersistentChromium } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
 import {
-  cachedPaths, check, kWorker, runTest, siteFiles, withinWait, workerInControl,
+  cachedPaths, check, kWaitMs, kWorker, runTest, siteFiles, withinWait, workerInControl,
 } from './worker_checks.mjs';
 
 const kDefaultSite = fileURLToPath(new URL('../../build/web/site', import.meta.url));
@@ -46,6 +46,28 @@ function installUpdate(page) {
   }), 'new worker installed');
 }
 
+// A page the next build's worker controls. It takes over once no page of the first build is
+// open; a page opened before the browser has seen the last one close is still the first build's,
+// and holds the next one back, so it is closed and opened again.
+async function pageOfNextBuild(context, url) {
+  const deadline = Date.now() + kWaitMs;
+  for (;;) {
+    const page = await context.newPage();
+    await page.goto(url);
+    await workerInControl(page);
+    const held = await page.evaluate(
+      async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+    if (!held) {
+      return page;
+    }
+    await page.close();
+    if (Date.now() >= deadline) {
+      throw new Error(`the next build did not take over within ${kWaitMs} ms`);
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
 function changedFileHasChange(page) {
   return page.evaluate(async ([file, change]) => {
     return (await (await fetch(file)).text()).endsWith(change);
@@ -73,9 +95,7 @@ async function checkUpdate(site, userDataDir) {
         `the first build's page still gets the first build's ${kChangedFile}`);
 
     await oldPage.close();
-    const newPage = await context.newPage();
-    await newPage.goto(url);
-    await workerInControl(newPage);
+    const newPage = await pageOfNextBuild(context, url);
     const left = Object.keys(await cachedPaths(newPage));
     check(left.length === 1 && left[0] === newCache, `once that page is gone only ${left} is left`);
     check(await changedFileHasChange(newPage), `a new page gets the next build's ${kChangedFile}`);
