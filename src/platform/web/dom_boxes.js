@@ -45,13 +45,10 @@ Object.assign(KadenzoDom, {
 
   closeMessageBox(id) {
     const record = this.record(id);
-    if (!record || !record.shown) {
-      return;
+    if (record && record.shown) {
+      this.hide(id);
+      this.post(this.report.messageBoxClosed, id);
     }
-    record.shown = false;
-    record.element.hidden = true;
-    this.leaveModal(id);
-    this.post(this.report.messageBoxClosed, id);
   },
 
   // The message box on top has the keyboard: Enter, Space and Escape answer it, Tab stays.
