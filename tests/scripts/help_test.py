@@ -20,6 +20,10 @@ PROGRAMS = [pathlib.Path(argument) for argument in sys.argv[1:] if not argument.
 def scripts():
     for folder in FOLDERS:
         for path in sorted((ROOT / folder).rglob("*")):
+            # The browser tests' npm packages are not ours, and some of their scripts install
+            # browsers whatever they are given.
+            if "node_modules" in path.parts:
+                continue
             if path.is_file() and os.access(path, os.X_OK):
                 yield path
 
