@@ -55,10 +55,13 @@ var KadenzoDom = {
     return record;
   },
 
+  // A report goes to the waiting program in the task of the event that made it: a message would
+  // wait behind the frame that the browser draws first after input while the page changes, up to
+  // a frame. A hop already on its way takes it along.
   post(...report) {
     this.queue.push(report);
-    if (this.waiter) {
-      this.hop();
+    if (this.waiter && !this.hopping) {
+      this.release();
     }
   },
 
