@@ -10,6 +10,8 @@ var KadenzoDom = {
   channel: null,
   alarm: null,
   alarmAt: -1,
+  alarmChannel: null,
+  alarmHopping: false,
   desktop: null,
 
   // The reports' numbers, as events.cpp reads them.
@@ -23,6 +25,8 @@ var KadenzoDom = {
     this.desktop = document.getElementById('kadenzo-desktop') || document.body;
     this.channel = new MessageChannel();
     this.channel.port1.onmessage = () => this.release();
+    this.alarmChannel = new MessageChannel();
+    this.alarmChannel.port1.onmessage = () => this.alarmHopped();
     this.installKeys();
     // A press in a window brings it over the others, as on the desktop.
     this.desktop.addEventListener('pointerdown', (event) => {
@@ -58,10 +62,13 @@ var KadenzoDom = {
     return record;
   },
 
+  // A report goes to the waiting program in the task of the event that made it: a message would
+  // wait behind the frame that the browser draws first after input while the page changes, up to
+  // a frame. A hop already on its way takes it along.
   post(...report) {
     this.queue.push(report);
-    if (this.waiter) {
-      this.hop();
+    if (this.waiter && !this.hopping) {
+      this.release();
     }
   },
 
@@ -95,26 +102,47 @@ var KadenzoDom = {
     }
   },
 
-  // The browser's timers may fire a little early; the alarm then waits again for its moment.
+  // A browser's timer counts whole milliseconds, so it may end up to one early, and one set again
+  // from its own callback waits 4 ms at least from the fifth time on. The timer wakes the page
+  // within a millisecond of the moment, and the rest is waited out in hops through a channel of
+  // the alarm's own, which no clamp delays. The alarm rings in a task of its own, as a report.
   wakeAt(milliseconds) {
     clearTimeout(this.alarm);
     this.alarm = null;
     this.alarmAt = milliseconds;
     if (milliseconds >= 0) {
-      this.armAlarm();
+      this.hopToAlarm();
     }
   },
 
   armAlarm() {
-    this.alarm = setTimeout(() => {
-      if (performance.now() < this.alarmAt) {
+    const left = this.alarmAt - performance.now();
+    if (left >= 1) {
+      this.alarm = setTimeout(() => {
+        this.alarm = null;
         this.armAlarm();
-        return;
-      }
-      this.alarm = null;
+      }, left);
+    } else if (left > 0) {
+      this.hopToAlarm();
+    } else {
       this.alarmAt = -1;
       this.post(this.report.wakeUp, 0);
-    }, Math.max(0, this.alarmAt - performance.now()));
+    }
+  },
+
+  hopToAlarm() {
+    if (!this.alarmHopping) {
+      this.alarmHopping = true;
+      this.alarmChannel.port2.postMessage(0);
+    }
+  },
+
+  // A hop sent before the alarm was set again or stopped goes on to the alarm as it stands.
+  alarmHopped() {
+    this.alarmHopping = false;
+    if (this.alarmAt >= 0 && this.alarm === null) {
+      this.armAlarm();
+    }
   },
 
   newString(text) {
