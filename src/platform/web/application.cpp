@@ -15,9 +15,10 @@ namespace {
 widgets::Sink* g_sink = nullptr;
 std::deque<std::function<void()>> g_soon;
 
-// Resolves in a task of its own, never a microtask, so that the browser draws, runs its timers
-// and queues input before the program goes on: at once when soon is set, else once a report or
-// the alarm has come.
+// Hands the page back to the browser until there is something for the program. What waits
+// already (soon set, or reports queued) resumes it in a task of its own, never at once, or the
+// browser would neither draw nor run its timers; a report or the alarm that comes while it waits
+// resumes it in the task of the event that made it.
 EM_ASYNC_JS(void, kadenzo_dom_wait, (int soon), { await KadenzoDom.waitForEvent(soon != 0); });
 
 EM_JS(void, kadenzo_dom_start, (), { KadenzoDom.start(); });

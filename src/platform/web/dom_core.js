@@ -76,7 +76,8 @@ var KadenzoDom = {
     return this.queue.shift();
   },
 
-  // Resolves in a task of its own: a message through a channel, which no timer clamp delays.
+  // With something waiting already, resolves in a task of its own: a message through a channel,
+  // which no timer clamp delays. Else post or the alarm resolves it.
   waitForEvent(soon) {
     return new Promise((resolve) => {
       this.waiter = resolve;
