@@ -266,29 +266,25 @@ Object.assign(KadenzoDom, {
   // The name and description screen readers give the control: on the element that takes the
   // keyboard, or that has the role.
   setAccessibleText(id, name, description) {
-    const record = this.record(id);
-    if (!record) {
-      return;
-    }
-    const target = this.focusTarget(record);
-    if (name) {
-      target.setAttribute('aria-label', name);
-    } else {
-      target.removeAttribute('aria-label');
-    }
-    this.setAccessibleDescription(id, description);
+    this.setAccessibleAttribute(id, 'aria-label', name);
+    this.setAccessibleAttribute(id, 'aria-description', description);
   },
 
   setAccessibleDescription(id, description) {
+    this.setAccessibleAttribute(id, 'aria-description', description);
+  },
+
+  // An empty text leaves the attribute out, so the element's own text names it.
+  setAccessibleAttribute(id, attribute, text) {
     const record = this.record(id);
     if (!record) {
       return;
     }
     const target = this.focusTarget(record);
-    if (description) {
-      target.setAttribute('aria-description', description);
+    if (text) {
+      target.setAttribute(attribute, text);
     } else {
-      target.removeAttribute('aria-description');
+      target.removeAttribute(attribute);
     }
   },
 

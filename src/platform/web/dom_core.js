@@ -6,12 +6,10 @@ var KadenzoDom = {
   records: new Map(),
   queue: [],
   waiter: null,
-  hopping: false,
-  channel: null,
+  waitHop: null,
   alarm: null,
   alarmAt: -1,
-  alarmChannel: null,
-  alarmHopping: false,
+  alarmHop: null,
   desktop: null,
 
   // The reports' numbers, as events.cpp reads them.
@@ -23,10 +21,8 @@ var KadenzoDom = {
 
   start() {
     this.desktop = document.getElementById('kadenzo-desktop') || document.body;
-    this.channel = new MessageChannel();
-    this.channel.port1.onmessage = () => this.release();
-    this.alarmChannel = new MessageChannel();
-    this.alarmChannel.port1.onmessage = () => this.alarmHopped();
+    this.waitHop = this.makeHop(() => this.release());
+    this.alarmHop = this.makeHop(() => this.alarmHopped());
     this.installKeys();
     // A press in a window brings it over the others, as on the desktop.
     this.desktop.addEventListener('pointerdown', (event) => {
@@ -67,7 +63,7 @@ var KadenzoDom = {
   // a frame. A hop already on its way takes it along.
   post(...report) {
     this.queue.push(report);
-    if (this.waiter && !this.hopping) {
+    if (this.waiter && !this.waitHop.pending) {
       this.release();
     }
   },
@@ -82,20 +78,32 @@ var KadenzoDom = {
     return new Promise((resolve) => {
       this.waiter = resolve;
       if (soon || this.queue.length > 0) {
-        this.hop();
+        this.waitHop.send();
       }
     });
   },
 
-  hop() {
-    if (!this.hopping) {
-      this.hopping = true;
-      this.channel.port2.postMessage(0);
-    }
+  // A hop to a task of its own through a channel, which no timer clamp delays: sent once, until
+  // it arrives.
+  makeHop(arrive) {
+    const channel = new MessageChannel();
+    const hop = {
+      pending: false,
+      send() {
+        if (!hop.pending) {
+          hop.pending = true;
+          channel.port2.postMessage(0);
+        }
+      },
+    };
+    channel.port1.onmessage = () => {
+      hop.pending = false;
+      arrive();
+    };
+    return hop;
   },
 
   release() {
-    this.hopping = false;
     const waiter = this.waiter;
     this.waiter = null;
     if (waiter) {
@@ -112,7 +120,7 @@ var KadenzoDom = {
     this.alarm = null;
     this.alarmAt = milliseconds;
     if (milliseconds >= 0) {
-      this.hopToAlarm();
+      this.alarmHop.send();
     }
   },
 
@@ -124,23 +132,15 @@ var KadenzoDom = {
         this.armAlarm();
       }, left);
     } else if (left > 0) {
-      this.hopToAlarm();
+      this.alarmHop.send();
     } else {
       this.alarmAt = -1;
       this.post(this.report.wakeUp, 0);
     }
   },
 
-  hopToAlarm() {
-    if (!this.alarmHopping) {
-      this.alarmHopping = true;
-      this.alarmChannel.port2.postMessage(0);
-    }
-  },
-
   // A hop sent before the alarm was set again or stopped goes on to the alarm as it stands.
   alarmHopped() {
-    this.alarmHopping = false;
     if (this.alarmAt >= 0 && this.alarm === null) {
       this.armAlarm();
     }
