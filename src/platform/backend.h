@@ -34,22 +34,6 @@ using Menu = HMENU__*;
 using Painting = HDC__*;
 using Bytes = std::span<const std::uint8_t>;
 
-// What the framework does with what happens in a backend's windows. It is the only way from a
-// backend to the framework.
-class Events {
- public:
-  // A message to a window: the framework routes it, or hands it to Default.
-  virtual std::intptr_t Deliver(Window window, std::uint32_t message, std::uintptr_t wParam,
-                                std::intptr_t lParam) = 0;
-  // The window is going away; nothing reaches it after this.
-  virtual void WindowGone(Window window) = 0;
-  // The moment last given to WakeAt has come.
-  virtual void TimersDue() = 0;
-
- protected:
-  ~Events() = default;
-};
-
 // What a dialog is made from: its template, its menu bar (nullptr for none) and, item by item,
 // the ICO file of the icon an icon item shows (empty for every other item).
 struct DialogResources {
@@ -65,10 +49,9 @@ struct Size {
 
 enum class BoxIcon { kNone, kError, kExclamation };
 
-// The application. Connect comes first; Start makes the backend's application object for a
-// program that has none yet, and Finish ends what Start made; Prepare readies the application
-// for the program's windows, with the texts the platform shows of its own.
-void Connect(Events& events);
+// The application. Start makes the backend's application object for a program that has none
+// yet, and Finish ends what Start made; Prepare readies the application for the program's
+// windows, with the texts the platform shows of its own.
 void Start(int& argc, char** argv);
 void Finish();
 void Prepare(const PlatformTexts& texts);
@@ -139,3 +122,17 @@ void ReportFailure(const std::string& text, const std::string& caption);
 void ShowHelp(Window owner, const std::string& title, const std::string& text);
 
 }  // namespace backend
+
+// What happens in a backend's windows, as the framework handles it: the only way from a backend to
+// the framework.
+namespace framework {
+
+// A message to a window: the framework routes it, or hands it to backend::Default.
+std::intptr_t Deliver(backend::Window window, std::uint32_t message, std::uintptr_t wParam,
+                      std::intptr_t lParam);
+// The window is going away; nothing reaches it after this.
+void WindowGone(backend::Window window);
+// The moment last given to backend::WakeAt has come.
+void TimersDue();
+
+}  // namespace framework

@@ -27,7 +27,6 @@ void* const kOperations[] = {
     reinterpret_cast<void*>(&backend::BeginPaint),
     reinterpret_cast<void*>(&backend::Child),
     reinterpret_cast<void*>(&backend::ClientSize),
-    reinterpret_cast<void*>(&backend::Connect),
     reinterpret_cast<void*>(&backend::ControlId),
     reinterpret_cast<void*>(&backend::Parent),
     reinterpret_cast<void*>(&backend::Style),
@@ -61,11 +60,9 @@ void* const kOperations[] = {
     reinterpret_cast<void*>(&backend::WakeAt),
 };
 
-class AllEvents final : public backend::Events {
- public:
-  std::intptr_t Deliver(backend::Window, std::uint32_t, std::uintptr_t, std::intptr_t) override {
-    return 0;
-  }
-  void WindowGone(backend::Window) override {}
-  void TimersDue() override {}
+// The framework's events, as a backend names them.
+void* const kEvents[] = {
+    reinterpret_cast<void*>(&framework::Deliver),
+    reinterpret_cast<void*>(&framework::WindowGone),
+    reinterpret_cast<void*>(&framework::TimersDue),
 };

@@ -3,7 +3,6 @@
 
 #include "platform/backend.h"
 
-#include "platform/dialog_manager/connected_events.h"
 #include "platform/dialog_manager/dialog_window.h"
 #include "platform/dialog_manager/modal_loop.h"
 #include "platform/dialog_manager/prepared_texts.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-backend::Events* g_events = nullptr;
 int g_openDialogs = 0;
 
 widgets::Widget* WidgetOf(backend::Window window) {
@@ -32,20 +30,7 @@ widgets::BoxIcon BoxIconOf(backend::BoxIcon icon) {
 
 }  // namespace
 
-backend::Events* ConnectedEvents() {
-  return g_events;
-}
-
-void SetConnectedEvents(backend::Events* events) {
-  g_events = events;
-}
-
 namespace backend {
-
-void Connect(Events& events) {
-  SetConnectedEvents(&events);
-  widgets::Connect(WidgetEvents());
-}
 
 void Start(int& argc, char** argv) {
   widgets::Start(argc, argv);

@@ -22,7 +22,7 @@ void PressEnter(DialogWindow& dialog) {
   if (!button) {
     dialog.Send(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
   } else if (CanPress(*button)) {
-    widgets::Click(button->Widget());
+    button->Clicked();
   }
 }
 
@@ -44,7 +44,7 @@ bool PressAccessKey(DialogWindow& dialog, char letter) {
     }
     if (control->Kind() == widgets::Kind::kPushButton ||
         control->Kind() == widgets::Kind::kRadioButton) {
-      widgets::Click(control->Widget());
+      control->Clicked();
     }
     return true;
   }

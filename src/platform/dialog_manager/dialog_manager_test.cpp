@@ -136,7 +136,7 @@ class DialogManagerTest : public ::testing::Test {
   }
 
   bool Press(const widgets::KeyPress& key) {
-    return null_widgets::Events().KeyPressed(dialog.Window(), key);
+    return dialog_manager::KeyPressed(dialog.Window(), key);
   }
 
   int Focused() const { return GetDlgCtrlID(GetFocus()); }
@@ -166,7 +166,7 @@ TEST_F(DialogManagerTest, TabFromAClickedRadioButtonGoesOnFromItsPlace) {
   int afterRadio = 0;
   Run({[&] {
     widgets::Focus(dialog.Control(kRadio2Id));
-    null_widgets::Events().Clicked(dialog.Control(kRadio2Id));
+    dialog_manager::Clicked(dialog.Control(kRadio2Id));
     Press(Plain(Key::kTab));
     afterRadio = Focused();
   }});
@@ -188,11 +188,9 @@ TEST_F(DialogManagerTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
 
 TEST_F(DialogManagerTest, EscapeAndTheCloseBoxCancel) {
   const std::pair<const char*, std::function<void(NotingDialog&)>> ways[] = {
-      {"Escape",
-       [](NotingDialog& d) { null_widgets::Events().KeyPressed(d.Window(), {Key::kEscape}); }},
-      {"the close box", [](NotingDialog& d) { null_widgets::Events().CloseAsked(d.Window()); }},
-      {"Alt+F4",
-       [](NotingDialog& d) { null_widgets::Events().KeyPressed(d.Window(), Alt(Key::kF4)); }},
+      {"Escape", [](NotingDialog& d) { dialog_manager::KeyPressed(d.Window(), {Key::kEscape}); }},
+      {"the close box", [](NotingDialog& d) { dialog_manager::CloseAsked(d.Window()); }},
+      {"Alt+F4", [](NotingDialog& d) { dialog_manager::KeyPressed(d.Window(), Alt(Key::kF4)); }},
   };
   for (const auto& [name, way] : ways) {
     SCOPED_TRACE(name);
@@ -223,7 +221,7 @@ TEST_F(DialogManagerTest, AClickChecksAnAutoRadioButtonAndUnchecksItsGroup) {
     dialog.SendDlgItemMessage(kRadio2Id, BM_SETCHECK, BST_CHECKED);
     // A request checks that button alone.
     checks.push_back(dialog.SendDlgItemMessage(kRadio1Id, BM_GETCHECK));
-    null_widgets::Events().Clicked(dialog.Control(kRadio2Id));
+    dialog_manager::Clicked(dialog.Control(kRadio2Id));
     checks.push_back(dialog.SendDlgItemMessage(kRadio1Id, BM_GETCHECK));
     checks.push_back(dialog.SendDlgItemMessage(kRadio2Id, BM_GETCHECK));
   }});
@@ -274,7 +272,7 @@ TEST_F(DialogManagerTest, ASingleLineBoxKeepsTheFirstLineOfWhatIsPasted) {
     null_widgets::Post([&] {
       for (int id : {kEditId, kComboId}) {
         box.Control(id)->text = pasted;
-        null_widgets::Events().TextEdited(box.Control(id));
+        dialog_manager::TextEdited(box.Control(id));
         EXPECT_EQ(GetWindowText(box.GetDlgItem(id)), kept) << "control " << id;
       }
     });
@@ -294,7 +292,7 @@ TEST_F(DialogManagerTest, AButtonDescribedByABoxFollowsItsTextSetOrTyped) {
       described,
       [&] {
         dialog.Control(kEditId)->text = "96\r\n";
-        null_widgets::Events().TextEdited(dialog.Control(kEditId));
+        dialog_manager::TextEdited(dialog.Control(kEditId));
       },
       described,
       [&] { SetWindowText(dialog.GetDlgItem(kEditId), ""); },
@@ -319,8 +317,7 @@ TEST_F(DialogManagerTest, AltWithALetterPressesAControlElseOpensItsMenu) {
     SCOPED_TRACE(c.letter);
     NotingDialog box;
     null_widgets::Post([&] {
-      EXPECT_EQ(null_widgets::Events().KeyPressed(box.Window(), Alt(Key::kLetter, c.letter)),
-                c.handled);
+      EXPECT_EQ(dialog_manager::KeyPressed(box.Window(), Alt(Key::kLetter, c.letter)), c.handled);
       EXPECT_EQ(null_widgets::TakeOpenedMenuBarPopup(), c.popup);
     });
     box.DoModal();
@@ -341,8 +338,8 @@ TEST_F(DialogManagerTest, TheWindowMenuIsGreyedByTheWindowsState) {
       [&] { Press(Alt(Key::kSpace)); },
       [&] {
         shown.push_back(entries(null_widgets::ShownMenu()));
-        null_widgets::Events().MenuChosen(dialog.Window(), SC_MINIMIZE);
-        null_widgets::Events().MenuClosed(dialog.Window());
+        dialog_manager::MenuChosen(dialog.Window(), SC_MINIMIZE);
+        dialog_manager::MenuClosed(dialog.Window());
       },
       [&] {
         EXPECT_TRUE(dialog.IsIconic());
@@ -350,7 +347,7 @@ TEST_F(DialogManagerTest, TheWindowMenuIsGreyedByTheWindowsState) {
       },
       [&] {
         shown.push_back(entries(null_widgets::ShownMenu()));
-        null_widgets::Events().MenuClosed(dialog.Window());
+        dialog_manager::MenuClosed(dialog.Window());
       },
   });
   EXPECT_EQ(shown, (std::vector<std::string>{
@@ -364,11 +361,11 @@ TEST_F(DialogManagerTest, LeftFromTheMenuBarsFirstMenuOpensTheWindowMenu) {
   bool opened = false;
   bool taken = false;
   const INT_PTR result = Run({
-      [&] { taken = null_widgets::Events().MenuKeyPressed(dialog.Window(), 0, Plain(Key::kLeft)); },
+      [&] { taken = dialog_manager::MenuKeyPressed(dialog.Window(), 0, Plain(Key::kLeft)); },
       [&] {
         opened = null_widgets::MenuIsOpen();
-        null_widgets::Events().MenuChosen(dialog.Window(), SC_CLOSE);
-        null_widgets::Events().MenuClosed(dialog.Window());
+        dialog_manager::MenuChosen(dialog.Window(), SC_CLOSE);
+        dialog_manager::MenuClosed(dialog.Window());
       },
   });
   EXPECT_TRUE(taken);
@@ -387,7 +384,7 @@ TEST_F(DialogManagerTest, ADialogThatEndsWhileItsWindowMenuIsOpenEndsAtOnce) {
 }
 
 TEST_F(DialogManagerTest, AMenuBarCommandReachesTheDialog) {
-  Run({[&] { null_widgets::Events().MenuChosen(dialog.Window(), kMenuCommand); }});
+  Run({[&] { dialog_manager::MenuChosen(dialog.Window(), kMenuCommand); }});
   EXPECT_EQ(dialog.commands, (std::vector<int>{kMenuCommand}));
 }
 
@@ -396,7 +393,7 @@ TEST_F(DialogManagerTest, AMessageBoxRunsUntilItIsAnswered) {
   Run({[&] {
     null_widgets::Post([&] {
       openWhileShown = null_widgets::OpenMessageBox() != nullptr;
-      null_widgets::Events().MessageBoxClosed(
+      dialog_manager::MessageBoxClosed(
           const_cast<widgets::Widget*>(null_widgets::OpenMessageBox()));
     });
     EXPECT_EQ(dialog.MessageBox("text", "caption", MB_OK), IDOK);

@@ -1,9 +1,12 @@
+// What the user did in the widget set's widgets, turned into what the desktop platform's dialog
+// manager does with it: a control's notification, a dialog's key, a menu's command, a close.
+
 #include "platform/dialog_manager/widget_events.h"
 
 #include <unordered_set>
 
+#include "platform/backend.h"
 #include "platform/core/messages.h"
-#include "platform/dialog_manager/connected_events.h"
 #include "platform/dialog_manager/dialog_keys.h"
 #include "platform/dialog_manager/dialog_window.h"
 
@@ -22,81 +25,7 @@ std::unordered_set<const widgets::Widget*>& OpenBoxes() {
   return boxes;
 }
 
-class Events final : public widgets::Sink {
- public:
-  void Clicked(widgets::Widget* control) override {
-    if (Control* window = ControlOf(control)) {
-      window->Clicked();
-    }
-  }
-
-  void TextEdited(widgets::Widget* control) override {
-    if (Control* window = ControlOf(control)) {
-      window->TextEdited();
-    }
-  }
-
-  void ItemChosen(widgets::Widget* control, int index) override {
-    if (Control* window = ControlOf(control)) {
-      window->ItemChosen(index);
-    }
-  }
-
-  bool KeyPressed(widgets::Widget* window, const widgets::KeyPress& key) override {
-    DialogWindow* dialog = DialogOf(window);
-    return dialog && HandleDialogKey(*dialog, key);
-  }
-
-  bool MenuKeyPressed(widgets::Widget* window, int popup, const widgets::KeyPress& key) override {
-    DialogWindow* dialog = DialogOf(window);
-    return dialog && dialog->MenuKey(popup, key);
-  }
-
-  void MenuChosen(widgets::Widget* window, unsigned id) override {
-    if (DialogWindow* dialog = DialogOf(window)) {
-      dialog->MenuChosen(id);
-    }
-  }
-
-  void MenuClosed(widgets::Widget* window) override {
-    if (DialogWindow* dialog = DialogOf(window)) {
-      dialog->MenuClosed();
-    }
-  }
-
-  void WindowMenuAsked(widgets::Widget* window) override {
-    if (DialogWindow* dialog = DialogOf(window)) {
-      dialog->OpenWindowMenuSoon();
-    }
-  }
-
-  void CloseAsked(widgets::Widget* window) override {
-    if (DialogWindow* dialog = DialogOf(window)) {
-      dialog->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-    }
-  }
-
-  void MessageBoxClosed(widgets::Widget* box) override { ClosedMessageBox(box); }
-
-  void PaintAsked(widgets::Widget* window) override {
-    if (DialogWindow* dialog = DialogOf(window)) {
-      dialog->Send(WM_PAINT, 0, 0);
-    }
-  }
-
-  void WakeUp() override {
-    if (backend::Events* events = ConnectedEvents()) {
-      events->TimersDue();
-    }
-  }
-};
-
 }  // namespace
-
-widgets::Sink& WidgetEvents() {
-  static Events events;
-  return events;
-}
 
 void OpenedMessageBox(const widgets::Widget* box) {
   OpenBoxes().insert(box);
@@ -109,3 +38,73 @@ void ClosedMessageBox(const widgets::Widget* box) {
 bool MessageBoxIsOpen(const widgets::Widget* box) {
   return OpenBoxes().contains(box);
 }
+
+namespace dialog_manager {
+
+void Clicked(widgets::Widget* control) {
+  if (Control* window = ControlOf(control)) {
+    window->Clicked();
+  }
+}
+
+void TextEdited(widgets::Widget* control) {
+  if (Control* window = ControlOf(control)) {
+    window->TextEdited();
+  }
+}
+
+void ItemChosen(widgets::Widget* control, int index) {
+  if (Control* window = ControlOf(control)) {
+    window->ItemChosen(index);
+  }
+}
+
+bool KeyPressed(widgets::Widget* window, const widgets::KeyPress& key) {
+  DialogWindow* dialog = DialogOf(window);
+  return dialog && HandleDialogKey(*dialog, key);
+}
+
+bool MenuKeyPressed(widgets::Widget* window, int popup, const widgets::KeyPress& key) {
+  DialogWindow* dialog = DialogOf(window);
+  return dialog && dialog->MenuKey(popup, key);
+}
+
+void MenuChosen(widgets::Widget* window, unsigned id) {
+  if (DialogWindow* dialog = DialogOf(window)) {
+    dialog->MenuChosen(id);
+  }
+}
+
+void MenuClosed(widgets::Widget* window) {
+  if (DialogWindow* dialog = DialogOf(window)) {
+    dialog->MenuClosed();
+  }
+}
+
+void WindowMenuAsked(widgets::Widget* window) {
+  if (DialogWindow* dialog = DialogOf(window)) {
+    dialog->OpenWindowMenuSoon();
+  }
+}
+
+void CloseAsked(widgets::Widget* window) {
+  if (DialogWindow* dialog = DialogOf(window)) {
+    dialog->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+}
+
+void MessageBoxClosed(widgets::Widget* box) {
+  ClosedMessageBox(box);
+}
+
+void PaintAsked(widgets::Widget* window) {
+  if (DialogWindow* dialog = DialogOf(window)) {
+    dialog->Send(WM_PAINT, 0, 0);
+  }
+}
+
+void WakeUp() {
+  framework::TimersDue();
+}
+
+}  // namespace dialog_manager

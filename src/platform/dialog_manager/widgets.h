@@ -2,7 +2,7 @@
 // What a toolkit gives the portable dialog manager: widgets that draw themselves and report what
 // the user did to them, in the toolkit's own terms. A widget set knows nothing of dialogs,
 // messages, tab stops or default buttons: those are the dialog manager's. One widget set is
-// linked into a program: Qt's, or the null one of the unit tests.
+// linked into a program: Qt's, the browser's DOM, or the null one of the unit tests.
 //
 // A widget set owns its widgets and hands out plain pointers; a widget lives until Destroy is
 // called on it or on the window that holds it, and a widget set reports nothing about a widget
@@ -87,43 +87,7 @@ struct WindowMenuButton {
 
 enum class BoxIcon { kNone, kError, kExclamation };
 
-// What the user did, as the widget set reports it. The window is the top-level widget the event
-// happened in.
-class Sink {
- public:
-  // A push button or radio button was clicked, by the pointer or by the toolkit's own keys.
-  virtual void Clicked(Widget* control) = 0;
-  // The user changed the text of an edit box or of a combo box's field.
-  virtual void TextEdited(Widget* control) = 0;
-  // The user chose an item from a combo box's list.
-  virtual void ItemChosen(Widget* control, int index) = 0;
-  // A key pressed in a window, before its focused widget sees it: true when the dialog manager
-  // took it and the widget must not.
-  virtual bool KeyPressed(Widget* window, const KeyPress& key) = 0;
-  // A key pressed in an open menu of a window: popup is the number of the menu bar's popup, or
-  // -1 for the menu that ShowMenu showed. True when taken.
-  virtual bool MenuKeyPressed(Widget* window, int popup, const KeyPress& key) = 0;
-  // The user chose a command of the window's menu bar or of the menu Menu showed.
-  virtual void MenuChosen(Widget* window, unsigned id) = 0;
-  // A menu shown by Menu closed, chosen or not.
-  virtual void MenuClosed(Widget* window) = 0;
-  // The menu bar's window-menu button was pressed.
-  virtual void WindowMenuAsked(Widget* window) = 0;
-  // The window's close box, or the window manager, asks the window to close.
-  virtual void CloseAsked(Widget* window) = 0;
-  // A message box was answered or closed.
-  virtual void MessageBoxClosed(Widget* box) = 0;
-  // The window must be drawn now; the painting lasts for the call.
-  virtual void PaintAsked(Widget* window) = 0;
-  // The moment given to WakeAt has come.
-  virtual void WakeUp() = 0;
-
- protected:
-  ~Sink() = default;
-};
-
 // The application.
-void Connect(Sink& sink);
 void Start(int& argc, char** argv);
 void Finish();
 void Prepare();
@@ -171,8 +135,6 @@ void Destroy(Widget* widget);
 
 std::string Text(const Widget* widget);
 void SetText(Widget* widget, const std::string& text);
-// Presses a button as the pointer would; the widget set reports it as Clicked.
-void Click(Widget* button);
 void SetChecked(Widget* button, bool checked);
 bool IsChecked(const Widget* button);
 // A push button drawn as the one Enter presses.
@@ -245,3 +207,38 @@ void FillBackground(HDC__* painting);
 bool DrawIcon(HDC__* painting, int x, int y, HICON__* icon);
 
 }  // namespace widgets
+
+// What the user did, as the widget set reports it: the dialog manager defines these and the widget
+// set calls them, from inside WaitForEvents only, and only for what the user did (what the
+// dialog manager asks of a widget is not reported back). The window is the top-level widget the
+// event happened in.
+namespace dialog_manager {
+
+// A push button or radio button was clicked, by the pointer or by the toolkit's own keys.
+void Clicked(widgets::Widget* control);
+// The user changed the text of an edit box or of a combo box's field.
+void TextEdited(widgets::Widget* control);
+// The user chose an item from a combo box's list.
+void ItemChosen(widgets::Widget* control, int index);
+// A key pressed in a window, before its focused widget sees it: true when the dialog manager took
+// it and the widget must not.
+bool KeyPressed(widgets::Widget* window, const widgets::KeyPress& key);
+// A key pressed in an open menu of a window: popup is the number of the menu bar's popup, or -1
+// for the menu that ShowMenu showed. True when taken.
+bool MenuKeyPressed(widgets::Widget* window, int popup, const widgets::KeyPress& key);
+// The user chose a command of the window's menu bar or of the menu ShowMenu showed.
+void MenuChosen(widgets::Widget* window, unsigned id);
+// A menu shown by ShowMenu closed, chosen or not.
+void MenuClosed(widgets::Widget* window);
+// The menu bar's window-menu button was pressed.
+void WindowMenuAsked(widgets::Widget* window);
+// The window's close box, or the window manager, asks the window to close.
+void CloseAsked(widgets::Widget* window);
+// A message box was answered or closed.
+void MessageBoxClosed(widgets::Widget* box);
+// The window must be drawn now; the painting lasts for the call.
+void PaintAsked(widgets::Widget* window);
+// The moment given to WakeAt has come.
+void WakeUp();
+
+}  // namespace dialog_manager

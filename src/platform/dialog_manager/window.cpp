@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/dialog_manager/connected_events.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ HWND__::HWND__(widgets::Widget* widget, int id, DWORD style, HWND parent)
 
 HWND__::~HWND__() {
   WindowsByWidget().erase(m_widget);
-  if (backend::Events* events = ConnectedEvents()) {
-    events->WindowGone(this);
-  }
+  framework::WindowGone(this);
 }
 
 HWND HWND__::Of(const widgets::Widget* widget) {
@@ -31,9 +29,7 @@ HWND HWND__::Of(const widgets::Widget* widget) {
 }
 
 LRESULT HWND__::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-  backend::Events* events = ConnectedEvents();
-  return events ? events->Deliver(this, message, wParam, lParam)
-                : Procedure(message, wParam, lParam);
+  return framework::Deliver(this, message, wParam, lParam);
 }
 
 LRESULT HWND__::Procedure(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {

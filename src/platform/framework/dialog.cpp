@@ -9,7 +9,6 @@
 #include "platform/core/styles.h"
 #include "platform/core/timer_queue.h"
 #include "platform/framework/data_exchange.h"
-#include "platform/framework/framework_events.h"
 #include "platform/framework/win_app.h"
 
 namespace {
@@ -29,7 +28,6 @@ std::vector<backend::Bytes> ItemIcons(const DialogTemplate& dialogTemplate) {
 }  // namespace
 
 INT_PTR CDialog::DoModal() {
-  ConnectBackend();
   HWND window = Open();
   if (!window) {
     AfxWindowNotCreated(*this);

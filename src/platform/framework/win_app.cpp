@@ -5,7 +5,6 @@
 #include "platform/backend.h"
 #include "platform/core/resource_module.h"
 #include "platform/core/timer_queue.h"
-#include "platform/framework/framework_events.h"
 #include "platform/framework/wnd.h"
 
 namespace {
@@ -70,7 +69,6 @@ void AfxWinInit(const char* executablePath) {
   if (g_pApp) {
     g_pApp->m_pszAppName = std::filesystem::path(executablePath).stem().string();
   }
-  ConnectBackend();
   backend::Prepare(AfxPlatformTexts());
 }
 

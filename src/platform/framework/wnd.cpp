@@ -4,7 +4,6 @@
 
 #include "platform/backend.h"
 #include "platform/core/timer_queue.h"
-#include "platform/framework/framework_events.h"
 #include "platform/framework/win_app.h"
 
 namespace {
@@ -13,12 +12,6 @@ namespace {
 std::unordered_map<HWND, CWnd*>& AttachedObjects() {
   static std::unordered_map<HWND, CWnd*> objects;
   return objects;
-}
-
-// The framework's one events object: the backend's way back, and the way of every message sent.
-FrameworkEvents& Events() {
-  static FrameworkEvents events;
-  return events;
 }
 
 // Help is the application's, wherever F1 is pressed: it goes to the main window to route.
@@ -30,30 +23,34 @@ void SendHelpCommand() {
 
 }  // namespace
 
-LRESULT FrameworkEvents::Deliver(HWND window, std::uint32_t message, std::uintptr_t wParam,
-                                 std::intptr_t lParam) {
-  CWnd* object = CWnd::FromHandle(window);
-  return object ? object->WindowProc(message, wParam, lParam)
-                : backend::Default(window, message, wParam, lParam);
+// A message goes to the window's attached object, which routes it; else to the window's default
+// processing.
+struct MessageRouting {
+  static LRESULT Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* object = CWnd::FromHandle(window);
+    return object ? object->WindowProc(message, wParam, lParam)
+                  : backend::Default(window, message, wParam, lParam);
+  }
+};
+
+namespace framework {
+
+LRESULT Deliver(HWND window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+  return MessageRouting::Route(window, message, wParam, lParam);
 }
 
-void FrameworkEvents::WindowGone(HWND window) {
+// Its attached object lets go of it.
+void WindowGone(HWND window) {
   if (CWnd* object = CWnd::FromHandle(window)) {
     object->Detach();
   }
 }
 
-void FrameworkEvents::TimersDue() {
+void TimersDue() {
   TimerQueue::Current().DeliverDue();
 }
 
-void ConnectBackend() {
-  static const bool connected = [] {
-    backend::Connect(Events());
-    return true;
-  }();
-  static_cast<void>(connected);
-}
+}  // namespace framework
 
 CWnd::~CWnd() {
   TimerQueue::Current().KillAll(*this);
@@ -180,7 +177,7 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return hWnd ? Events().Deliver(hWnd, message, wParam, lParam) : 0;
+  return hWnd ? MessageRouting::Route(hWnd, message, wParam, lParam) : 0;
 }
 
 std::string GetWindowText(HWND hWnd) {

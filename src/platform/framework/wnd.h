@@ -58,7 +58,8 @@ class CWnd : public CCmdTarget, public TimerTarget {
   void TimerMessage(UINT_PTR nIDEvent) override;
 
  protected:
-  friend class FrameworkEvents;
+  // How a message sent to a window reaches its object.
+  friend struct MessageRouting;
 
   // Routes the message; what no row takes goes to DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

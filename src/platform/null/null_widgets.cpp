@@ -8,7 +8,6 @@ namespace {
 
 using widgets::Widget;
 
-widgets::Sink* g_sink = nullptr;
 std::deque<std::function<void()>> g_posted;
 // What the dialog manager asked to run soon comes before what the user does next.
 std::deque<std::function<void()>> g_soon;
@@ -42,10 +41,6 @@ void Release(std::vector<std::unique_ptr<Widget>>& owners, const Widget* widget)
 
 namespace null_widgets {
 
-widgets::Sink& Events() {
-  return *g_sink;
-}
-
 void Post(std::function<void()> step) {
   g_posted.push_back(std::move(step));
 }
@@ -77,9 +72,6 @@ struct HDC__ {};
 
 namespace widgets {
 
-void Connect(Sink& sink) {
-  g_sink = &sink;
-}
 void Start(int& /*argc*/, char** /*argv*/) {}
 void Finish() {}
 void Prepare() {}
@@ -187,10 +179,6 @@ std::string Text(const Widget* widget) {
 
 void SetText(Widget* widget, const std::string& text) {
   widget->text = text;
-}
-
-void Click(Widget* button) {
-  g_sink->Clicked(button);
 }
 
 void SetChecked(Widget* button, bool checked) {

@@ -1,8 +1,8 @@
 #pragma once
 // The null widget set: widgets that hold what they are given and draw nothing, for the unit
 // tests of the dialog manager and the framework. Nothing happens by itself: a test posts what the
-// user does, and WaitForEvents runs the posted steps in turn, after what the dialog manager asked
-// to run soon, answering false once none is left.
+// user does (the dialog_manager:: reports of widgets.h), and WaitForEvents runs the posted steps in
+// turn, after what the dialog manager asked to run soon, answering false once none is left.
 
 #include <functional>
 #include <memory>
@@ -36,8 +36,6 @@ struct widgets::Widget {
 
 namespace null_widgets {
 
-// The sink the dialog manager connected, through which a test reports what the user did.
-widgets::Sink& Events();
 // Runs step from WaitForEvents, after the steps posted before it.
 void Post(std::function<void()> step);
 // The entries of the menu shown last, and whether it is open still.

@@ -16,8 +16,6 @@
 
 namespace {
 
-widgets::Sink* g_sink = nullptr;
-
 // Made on the first request to wake.
 std::unique_ptr<Waker> g_waker;
 // Ended by Finish, never by the exit handlers: Qt's X11 platform calls exit() from inside the
@@ -41,15 +39,7 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const 
 
 }  // namespace
 
-widgets::Sink* ConnectedSink() {
-  return g_sink;
-}
-
 namespace widgets {
-
-void Connect(Sink& sink) {
-  g_sink = &sink;
-}
 
 void Start(int& argc, char** argv) {
   // On X11, Qt hands each repaint to the server through shared memory and waits for the server's

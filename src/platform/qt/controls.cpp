@@ -23,13 +23,6 @@ namespace {
 
 using widgets::Kind;
 
-template <typename Report>
-void ReportAbout(widgets::Widget* record, Report report) {
-  if (widgets::Sink* sink = ConnectedSink()) {
-    report(*sink, record);
-  }
-}
-
 QRect RectOf(widgets::Rect place) {
   return {place.x, place.y, place.width, place.height};
 }
@@ -87,22 +80,17 @@ QWidget* CreateQtControl(Kind kind, const QString& text, QWidget* client) {
 
 void ConnectReports(QWidget* widget, widgets::Widget* record) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [record] {
-      ReportAbout(record, [](widgets::Sink& sink, widgets::Widget* r) { sink.Clicked(r); });
-    });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [record] { dialog_manager::Clicked(record); });
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [record] {
-      ReportAbout(record, [](widgets::Sink& sink, widgets::Widget* r) { sink.TextEdited(r); });
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [record] { dialog_manager::TextEdited(record); });
   } else if (auto* combo = dynamic_cast<DropDownCombo*>(widget)) {
     // Only a choice by the user reports; setting the current item by request does not.
-    QObject::connect(combo, &QComboBox::activated, combo, [record](int index) {
-      ReportAbout(record,
-                  [index](widgets::Sink& sink, widgets::Widget* r) { sink.ItemChosen(r, index); });
-    });
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [record] {
-      ReportAbout(record, [](widgets::Sink& sink, widgets::Widget* r) { sink.TextEdited(r); });
-    });
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [record](int index) { dialog_manager::ItemChosen(record, index); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [record] { dialog_manager::TextEdited(record); });
   }
 }
 
@@ -184,12 +172,6 @@ void SetText(Widget* widget, const std::string& text) {
     edit->setText(value);
   } else if (qt) {
     qt->setWindowTitle(value);
-  }
-}
-
-void Click(Widget* button) {
-  if (auto* qt = qobject_cast<QAbstractButton*>(QtWidget(button))) {
-    qt->click();
   }
 }
 

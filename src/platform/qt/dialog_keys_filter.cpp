@@ -18,8 +18,7 @@ class DialogKeysFilter final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     QWidget* widget = KeyTarget(watched, event);
-    widgets::Sink* sink = ConnectedSink();
-    if (!widget || !sink) {
+    if (!widget) {
       return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
@@ -31,7 +30,7 @@ class DialogKeysFilter final : public QObject {
       return false;
     }
     widgets::Widget* record = RecordHolding(widget->window());
-    if (record && sink->KeyPressed(record, KeyPressOf(*key))) {
+    if (record && dialog_manager::KeyPressed(record, KeyPressOf(*key))) {
       key->accept();
       return true;
     }

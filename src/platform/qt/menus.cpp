@@ -30,12 +30,12 @@ class MenuKeys final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    widgets::Sink* sink = ConnectedSink();
-    if (event->type() != QEvent::KeyPress || !sink) {
+    if (event->type() != QEvent::KeyPress) {
       return false;
     }
     const int popup = watched->property(kPopupProperty).toInt();
-    return sink->MenuKeyPressed(m_window, popup, KeyPressOf(*static_cast<QKeyEvent*>(event)));
+    return dialog_manager::MenuKeyPressed(m_window, popup,
+                                          KeyPressOf(*static_cast<QKeyEvent*>(event)));
   }
 
  private:
@@ -56,9 +56,7 @@ void AddItems(QMenu* menu, std::span<const widgets::MenuItem> items) {
 
 void ReportChoices(QMenu* menu, widgets::Widget* window) {
   QObject::connect(menu, &QMenu::triggered, menu, [window](QAction* action) {
-    if (widgets::Sink* sink = ConnectedSink()) {
-      sink->MenuChosen(window, action->data().toUInt());
-    }
+    dialog_manager::MenuChosen(window, action->data().toUInt());
   });
 }
 
@@ -71,11 +69,8 @@ QToolButton* CreateWindowMenuButton(const widgets::WindowMenuButton& texts, QWid
   button->setAccessibleDescription(QString::fromStdString(texts.description));
   // Until the program gives the window its icon, the platform's own menu symbol stands there.
   button->setIcon(window->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
-  QObject::connect(button, &QToolButton::clicked, button, [record] {
-    if (widgets::Sink* sink = ConnectedSink()) {
-      sink->WindowMenuAsked(record);
-    }
-  });
+  QObject::connect(button, &QToolButton::clicked, button,
+                   [record] { dialog_manager::WindowMenuAsked(record); });
   return button;
 }
 
@@ -163,8 +158,8 @@ void ShowMenu(Widget* window, std::span<const MenuItem> items) {
           shown->deleteLater();
         }
         widgets::Widget* window = RecordHolding(owner);
-        if (widgets::Sink* sink = ConnectedSink(); sink && window) {
-          sink->MenuClosed(window);
+        if (window) {
+          dialog_manager::MenuClosed(window);
         }
       },
       Qt::QueuedConnection);

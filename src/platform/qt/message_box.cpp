@@ -39,9 +39,7 @@ Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::stri
     if (QWidget* window = box->parentWidget()) {
       window->activateWindow();
     }
-    if (Sink* sink = ConnectedSink()) {
-      sink->MessageBoxClosed(record);
-    }
+    dialog_manager::MessageBoxClosed(record);
   });
   box->setWindowModality(Qt::ApplicationModal);
   box->show();

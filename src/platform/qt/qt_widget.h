@@ -18,5 +18,3 @@ struct widgets::Widget {
 widgets::Widget* RecordHolding(const QWidget* widget);
 // The record's Qt widget, or nullptr.
 QWidget* QtWidget(const widgets::Widget* record);
-// The sink that Connect gave; nullptr before.
-widgets::Sink* ConnectedSink();

@@ -5,8 +5,6 @@
 Waker::Waker() : m_notifier(m_alarm.FileDescriptor(), QSocketNotifier::Read) {
   QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] {
     m_alarm.Ring();
-    if (widgets::Sink* sink = ConnectedSink()) {
-      sink->WakeUp();
-    }
+    dialog_manager::WakeUp();
   });
 }

@@ -21,11 +21,9 @@ Qt::WindowFlags FlagsOf(widgets::WindowFrame frame) {
   return flags;
 }
 
-void Report(QWidget* window, void (widgets::Sink::*report)(widgets::Widget*)) {
-  widgets::Sink* sink = ConnectedSink();
-  widgets::Widget* record = RecordHolding(window);
-  if (sink && record) {
-    (sink->*report)(record);
+void Report(QWidget* window, void (*report)(widgets::Widget*)) {
+  if (widgets::Widget* record = RecordHolding(window)) {
+    report(record);
   }
 }
 
@@ -66,18 +64,18 @@ void WindowWidget::SetMenuBar(QMenuBar* bar, QToolButton* windowMenuButton) {
 }
 
 void WindowWidget::reject() {
-  Report(this, &widgets::Sink::CloseAsked);
+  Report(this, &dialog_manager::CloseAsked);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
   // The window closes only if the close command's handling ends the dialog.
   event->ignore();
-  Report(this, &widgets::Sink::CloseAsked);
+  Report(this, &dialog_manager::CloseAsked);
 }
 
 // The window paints through its routing, which may draw the minimised window's icon itself.
 void WindowWidget::paintEvent(QPaintEvent* /*event*/) {
-  Report(this, &widgets::Sink::PaintAsked);
+  Report(this, &dialog_manager::PaintAsked);
 }
 
 bool WindowWidget::focusNextPrevChild(bool /*next*/) {

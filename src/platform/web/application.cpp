@@ -12,7 +12,6 @@
 
 namespace {
 
-widgets::Sink* g_sink = nullptr;
 std::deque<std::function<void()>> g_soon;
 
 // Hands the page back to the browser until there is something for the program. What waits
@@ -39,19 +38,7 @@ void RunSoonSteps() {
 
 }  // namespace
 
-namespace web_widgets {
-
-widgets::Sink* ConnectedSink() {
-  return g_sink;
-}
-
-}  // namespace web_widgets
-
 namespace widgets {
-
-void Connect(Sink& sink) {
-  g_sink = &sink;
-}
 
 void Start(int& /*argc*/, char** /*argv*/) {
   kadenzo_dom_start();

@@ -89,13 +89,6 @@ void SetText(Widget* widget, const std::string& text) {
   kadenzo_dom_set_text(widget->id, text.c_str());
 }
 
-// Reported at once, as a toolkit's own click reports before it returns.
-void Click(Widget* button) {
-  if (Sink* sink = web_widgets::ConnectedSink()) {
-    sink->Clicked(button);
-  }
-}
-
 void SetChecked(Widget* button, bool checked) {
   kadenzo_dom_set_checked(button->id, checked ? 1 : 0);
 }

@@ -58,22 +58,22 @@ widgets::KeyPress KeyPressOf(int key, int bits) {
 
 // The page held the key back for the dialog manager. A key of the dialog itself has no action of
 // the page's to go on to; a menu's key goes on to the menu.
-void DeliverKey(widgets::Sink& sink, widgets::Widget* window, const Fields& fields) {
+void DeliverKey(widgets::Widget* window, const Fields& fields) {
   const widgets::KeyPress key = KeyPressOf(fields[2], fields[3]);
   if (static_cast<Report>(fields[0]) == Report::kKeyPressed) {
-    sink.KeyPressed(window, key);
+    dialog_manager::KeyPressed(window, key);
     return;
   }
   const int popup = fields[4];
-  if (!sink.MenuKeyPressed(window, popup, key) && web_widgets::Find(fields[1])) {
+  if (!dialog_manager::MenuKeyPressed(window, popup, key) && web_widgets::Find(fields[1])) {
     kadenzo_dom_menu_key_not_taken(fields[1], popup, fields[2], fields[3]);
   }
 }
 
-void Deliver(widgets::Sink& sink, const Fields& fields) {
+void Deliver(const Fields& fields) {
   const auto report = static_cast<Report>(fields[0]);
   if (report == Report::kWakeUp) {
-    sink.WakeUp();
+    dialog_manager::WakeUp();
     return;
   }
   widgets::Widget* widget = web_widgets::Find(fields[1]);
@@ -82,35 +82,35 @@ void Deliver(widgets::Sink& sink, const Fields& fields) {
   }
   switch (report) {
     case Report::kClicked:
-      sink.Clicked(widget);
+      dialog_manager::Clicked(widget);
       break;
     case Report::kTextEdited:
-      sink.TextEdited(widget);
+      dialog_manager::TextEdited(widget);
       break;
     case Report::kItemChosen:
-      sink.ItemChosen(widget, fields[2]);
+      dialog_manager::ItemChosen(widget, fields[2]);
       break;
     case Report::kKeyPressed:
     case Report::kMenuKeyPressed:
-      DeliverKey(sink, widget, fields);
+      DeliverKey(widget, fields);
       break;
     case Report::kMenuChosen:
-      sink.MenuChosen(widget, static_cast<unsigned>(fields[2]));
+      dialog_manager::MenuChosen(widget, static_cast<unsigned>(fields[2]));
       break;
     case Report::kMenuClosed:
-      sink.MenuClosed(widget);
+      dialog_manager::MenuClosed(widget);
       break;
     case Report::kWindowMenuAsked:
-      sink.WindowMenuAsked(widget);
+      dialog_manager::WindowMenuAsked(widget);
       break;
     case Report::kCloseAsked:
-      sink.CloseAsked(widget);
+      dialog_manager::CloseAsked(widget);
       break;
     case Report::kMessageBoxClosed:
-      sink.MessageBoxClosed(widget);
+      dialog_manager::MessageBoxClosed(widget);
       break;
     case Report::kPaintAsked:
-      sink.PaintAsked(widget);
+      dialog_manager::PaintAsked(widget);
       break;
     case Report::kNone:
     case Report::kWakeUp:
@@ -128,9 +128,7 @@ bool DeliverQueuedEvents() {
   // One at a time: a report may open a modal loop, which takes the later ones itself.
   while (kadenzo_dom_next_event(fields.data()) != 0) {
     delivered = true;
-    if (widgets::Sink* sink = ConnectedSink()) {
-      Deliver(*sink, fields);
-    }
+    Deliver(fields);
   }
   return delivered;
 }

@@ -27,7 +27,4 @@ inline int IdOf(const widgets::Widget* widget) {
 // A text the page handed over in memory of its own allocation, which this frees.
 std::string TakeText(char* text);
 
-// The sink that Connect gave; nullptr before.
-widgets::Sink* ConnectedSink();
-
 }  // namespace web_widgets

@@ -21,8 +21,6 @@ struct DialogState {
   INT_PTR result = -1;
 };
 
-backend::Events* g_events = nullptr;
-
 std::map<HWND, DialogState>& Dialogs() {
   static std::map<HWND, DialogState> dialogs;
   return dialogs;
@@ -54,14 +52,11 @@ LRESULT CALLBACK ToFramework(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     ForgetDescribingBoxes(dialog);
     ForgetDialogControls(dialog);
     const LRESULT result = DialogDefault(dialog, message, wParam, lParam);
-    if (g_events) {
-      g_events->WindowGone(dialog);
-    }
+    framework::WindowGone(dialog);
     Dialogs().erase(dialog);
     return result;
   }
-  return g_events ? g_events->Deliver(dialog, message, wParam, lParam)
-                  : DialogDefault(dialog, message, wParam, lParam);
+  return framework::Deliver(dialog, message, wParam, lParam);
 }
 
 HMENU BuildMenuBar(const MenuTemplate& menu) {
@@ -181,10 +176,6 @@ void DispatchMessageOfLoop(MSG& message) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-}
-
-void SetDialogEvents(backend::Events* events) {
-  g_events = events;
 }
 
 HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner) {

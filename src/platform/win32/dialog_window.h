@@ -9,9 +9,6 @@
 #include "platform/backend.h"
 #include "platform/win32/system_headers.h"
 
-// The backend's way to the framework, set once by Connect.
-void SetDialogEvents(backend::Events* events);
-
 HWND OpenDialogWindow(const backend::DialogResources& resources, HWND owner);
 void DestroyDialogWindow(HWND dialog);
 bool IsDialogWindow(HWND window);

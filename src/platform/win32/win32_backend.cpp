@@ -18,19 +18,12 @@
 
 namespace {
 
-backend::Events* g_events = nullptr;
 std::unique_ptr<Waker> g_waker;
 // The texts the help shows of the platform's own; the system draws the rest.
 PlatformTexts g_texts;
 // Whether Prepare opened the window thread's apartment, through which the controls' objects
 // reach screen readers (accessible_texts.h).
 bool g_apartmentOpened = false;
-
-void TimersDue() {
-  if (g_events) {
-    g_events->TimersDue();
-  }
-}
 
 // What a window's class calls itself.
 std::wstring ClassOf(HWND window) {
@@ -96,11 +89,6 @@ UINT BoxIconFlags(backend::BoxIcon icon) {
 
 namespace backend {
 
-void Connect(Events& events) {
-  g_events = &events;
-  SetDialogEvents(&events);
-}
-
 void Start(int& /*argc*/, char** /*argv*/) {}
 
 void Finish() {
@@ -128,7 +116,7 @@ void RunEventLoop() {
 
 void WakeAt(std::optional<std::chrono::nanoseconds> moment) {
   if (!g_waker) {
-    g_waker = std::make_unique<Waker>(&TimersDue);
+    g_waker = std::make_unique<Waker>(&framework::TimersDue);
   }
   g_waker->Set(moment);
 }
