@@ -9,8 +9,8 @@
 
 #include "beat/beat_indicator.h"
 #include "main_window.h"
-#include "measure/window_ids.h"
 #include "probes.h"
+#include "res/window_ids.h"
 
 namespace {
 

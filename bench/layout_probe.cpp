@@ -7,9 +7,9 @@
 #include "beat/beat_indicator.h"
 #include "indicator_rect.h"
 #include "main_window.h"
-#include "measure/window_ids.h"
 #include "probes.h"
 #include "res/resource.h"
+#include "res/window_ids.h"
 
 namespace {
 

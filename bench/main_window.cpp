@@ -6,7 +6,7 @@
 #include "platform/core/messages.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
-#include "platform/qt/qt_window_of.h"
+#include "qt_window_of.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "beat/beat_indicator.h"
 
 #include "measure/beat_interval.h"
-#include "measure/window_ids.h"
 #include "platform/core/messages.h"
 #include "platform/framework/wnd.h"
+#include "res/window_ids.h"
 
 std::int32_t CBeatIndicator::BeatPeriod(std::int32_t tempo) {
   return BeatIntervalMs(tempo);

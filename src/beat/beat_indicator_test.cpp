@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "measure/testing/recording_window.h"
-#include "measure/window_ids.h"
 #include "platform/core/messages.h"
 #include "platform/core/virtual_time.h"
+#include "res/window_ids.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "measure/beat_interval.h"
 #include "measure/clock_timer_proc.h"
 #include "measure/number_conversion.h"
-#include "measure/window_ids.h"
 #include "platform/core/messages.h"
 #include "platform/framework/wnd.h"
+#include "res/window_ids.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "measure/clock_timer_proc.h"
 #include "measure/testing/recording_window.h"
-#include "measure/window_ids.h"
 #include "platform/core/virtual_time.h"
+#include "res/window_ids.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 // Ids of the program's resources: dialogs, menus and their commands, and the main window's
-// controls. The ids that the tempo core sets directly come from its own window ids.
+// controls. The ids that the tempo core sets directly stand apart in window_ids.h, which the
+// tempo core includes without the rest.
 
-#include "measure/window_ids.h"
 #include "platform/core/types.h"
+#include "res/window_ids.h"
 
 // Dialogs, menus and icons.
 inline constexpr UINT IDD_ABOUTBOX = 100;

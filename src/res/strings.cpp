@@ -22,6 +22,7 @@ constinit const PlatformTexts kPlatformTexts = {
     .windowMenuName = "システム メニュー",
     .windowMenuDescription = "ウィンドウの操作",
     .closeHelp = "閉じる(&C)",
+    .helpTitleSuffix = " のヘルプ",
     .windowNotCreated = "ウィンドウを作成できませんでした。",
 };
 

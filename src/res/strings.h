@@ -7,7 +7,7 @@
 
 extern const std::span<const StringResource> kStringTable;
 
-// The platform's own texts: the window menu and the help's close button.
+// The platform's own texts: the window menu and the help's title and close button.
 extern const PlatformTexts kPlatformTexts;
 
 // The usage note that the help command shows.

@@ -35,7 +35,7 @@ MIN_LOOKS = 4
 def control_ids(source_dir):
     """The program's control ids by name, as its headers define them (src/ of the sources)."""
     ids = {}
-    for path in ("measure/window_ids.h", "res/resource.h"):
+    for path in ("res/window_ids.h", "res/resource.h"):
         with open(os.path.join(source_dir, path), encoding="utf-8") as header:
             for name, value in re.findall(r"constexpr \w+ (\w+) = ([^;]+);", header.read()):
                 base, _, offset = value.partition("+")

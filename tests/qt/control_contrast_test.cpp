@@ -36,7 +36,7 @@
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
 #include "platform/qt/legible_palette.h"
-#include "platform/qt/qt_window_of.h"
+#include "qt_window_of.h"
 #include "res/resource.h"
 #include "res/resources.h"
 #include "widget_picture.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <map>
 
-#include "measure/window_ids.h"
 #include "platform/core/styles.h"
 #include "platform/core/utf8.h"
 #include "platform/framework/win_app.h"
 #include "platform/framework/wnd.h"
+#include "res/window_ids.h"
 #include "resource_names.h"
 #include "window_probe.h"
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "measure/window_ids.h"
 #include "platform/core/messages.h"
 #include "res/resource.h"
+#include "res/window_ids.h"
 #include "window_probe.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "measure/window_ids.h"
 #include "platform/core/messages.h"
 #include "platform/core/tick_count.h"
+#include "res/window_ids.h"
 
 UINT_PTR RecordingWindow::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
   m_calls.push_back("SetTimer(" + std::to_string(nIDEvent) + ", " + std::to_string(nElapse) + ")");

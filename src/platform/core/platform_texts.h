@@ -1,8 +1,9 @@
 #pragma once
 // The texts the platform shows of its own, in the program's language, as the program's resources
-// give them: the window menu's entries and the button that opens it, the help's close button, and
-// what it says when a window cannot be made.
-// A backend whose system draws them in the system's language leaves them unused.
+// give them: the window menu's entries and the button that opens it, the help's title and close
+// button, and what it says when a window cannot be made.
+// A backend whose system draws them in the system's language leaves them unused; the help's title
+// is the framework's, on every backend.
 
 struct PlatformTexts {
   const char* restore = "";
@@ -13,6 +14,8 @@ struct PlatformTexts {
   const char* windowMenuName = "";
   const char* windowMenuDescription = "";
   const char* closeHelp = "";
+  // What follows the program's name in the help's title.
+  const char* helpTitleSuffix = "";
   // Said when a window cannot be made, with what the system tells of why where it tells.
   const char* windowNotCreated = "";
 };

@@ -46,7 +46,8 @@ void CWinApp::OnHelp() {
   if (!help) {
     return;
   }
-  backend::ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszAppName + " のヘルプ", help);
+  backend::ShowHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr,
+                    m_pszAppName + AfxPlatformTexts().helpTitleSuffix, help);
 }
 
 CWinApp* AfxGetApp() {

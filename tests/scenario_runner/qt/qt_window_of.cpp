@@ -1,4 +1,4 @@
-#include "platform/qt/qt_window_of.h"
+#include "qt_window_of.h"
 
 #include "platform/dialog_manager/window.h"
 #include "platform/qt/qt_widget.h"
