@@ -22,6 +22,7 @@ constinit const PlatformTexts kPlatformTexts = {
     .windowMenuName = "システム メニュー",
     .windowMenuDescription = "ウィンドウの操作",
     .closeHelp = "閉じる(&C)",
+    .ok = "OK",
     .windowNotCreated = "ウィンドウを作成できませんでした。",
 };
 

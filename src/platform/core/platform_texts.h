@@ -1,7 +1,7 @@
 #pragma once
 // The texts the platform shows of its own, in the program's language, as the program's resources
-// give them: the window menu's entries and the button that opens it, the help's close button, and
-// what it says when a window cannot be made.
+// give them: the window menu's entries and the button that opens it, the help's close button, a
+// message box's button, and what it says when a window cannot be made.
 // A backend whose system draws them in the system's language leaves them unused.
 
 struct PlatformTexts {
@@ -13,6 +13,7 @@ struct PlatformTexts {
   const char* windowMenuName = "";
   const char* windowMenuDescription = "";
   const char* closeHelp = "";
+  const char* ok = "";
   // Said when a window cannot be made, with what the system tells of why where it tells.
   const char* windowNotCreated = "";
 };

@@ -1,0 +1,43 @@
+#include "platform/dialog_manager/help_window.h"
+
+#include <memory>
+
+#include "platform/core/help_placement.h"
+#include "platform/dialog_manager/prepared_texts.h"
+#include "platform/dialog_manager/text_dialog.h"
+
+namespace {
+
+struct ShownHelp {
+  std::unique_ptr<TextDialog> window;
+  const DialogWindow* owner = nullptr;
+};
+
+ShownHelp& Help() {
+  static ShownHelp help;
+  return help;
+}
+
+}  // namespace
+
+void ShowHelpBeside(DialogWindow* owner, const std::string& title, const std::string& text) {
+  ShownHelp& help = Help();
+  if (!help.window) {
+    help.window = std::make_unique<TextDialog>(
+        TextDialogContent{title, text, PreparedTexts().closeHelp, widgets::BoxIcon::kNone,
+                          widgets::WindowRole::kBeside, kHelpTextWidthInCharacters},
+        owner);
+    help.owner = owner;
+  }
+  help.window->ShowBeside();
+}
+
+void CloseHelpOf(const DialogWindow* owner) {
+  if (Help().window && Help().owner == owner) {
+    CloseHelp();
+  }
+}
+
+void CloseHelp() {
+  Help() = {};
+}
