@@ -18,14 +18,21 @@ ShownHelp& Help() {
   return help;
 }
 
+// The program's help, then what the platform's user must know beside it.
+std::string WithPlatformNote(const std::string& text) {
+  const std::string note = widgets::HelpNote(PreparedTexts());
+  return note.empty() ? text : text + "\n\n" + note;
+}
+
 }  // namespace
 
 void ShowHelpBeside(DialogWindow* owner, const std::string& title, const std::string& text) {
   ShownHelp& help = Help();
   if (!help.window) {
     help.window = std::make_unique<TextDialog>(
-        TextDialogContent{title, text, PreparedTexts().closeHelp, widgets::BoxIcon::kNone,
-                          widgets::WindowRole::kBeside, kHelpTextWidthInCharacters},
+        TextDialogContent{title, WithPlatformNote(text), PreparedTexts().closeHelp,
+                          widgets::BoxIcon::kNone, widgets::WindowRole::kBeside,
+                          kHelpTextWidthInCharacters},
         owner);
     help.owner = owner;
   }

@@ -15,6 +15,8 @@
 #include <span>
 #include <string>
 
+#include "platform/core/platform_texts.h"
+
 struct HICON__;
 struct HDC__;
 
@@ -203,6 +205,9 @@ void ShowMenu(Widget* window, std::span<const MenuItem> items);
 
 // A failure that ends the program, where the widget set tells such things.
 void ReportFailure(const std::string& text, const std::string& caption);
+// What a user of the widget set's platform must know beyond the program's help, told after it,
+// from the platform's texts; empty when there is nothing.
+std::string HelpNote(const PlatformTexts& texts);
 // Icons and painting.
 HICON__* CreateIcon(std::span<const std::uint8_t> ico);
 int IconSize();

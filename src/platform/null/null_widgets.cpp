@@ -307,6 +307,10 @@ void ReportFailure(const std::string& text, const std::string& /*caption*/) {
   g_failures.push_back(text);
 }
 
+std::string HelpNote(const PlatformTexts& /*texts*/) {
+  return {};
+}
+
 HICON__* CreateIcon(std::span<const std::uint8_t> /*ico*/) {
   return nullptr;
 }

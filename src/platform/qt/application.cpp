@@ -100,4 +100,9 @@ void ReportFailure(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
+// On the desktop the program's own help tells every key there is.
+std::string HelpNote(const PlatformTexts& /*texts*/) {
+  return {};
+}
+
 }  // namespace widgets
