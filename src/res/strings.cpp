@@ -23,6 +23,12 @@ constinit const PlatformTexts kPlatformTexts = {
     .windowMenuDescription = "ウィンドウの操作",
     .closeHelp = "閉じる(&C)",
     .helpTitleSuffix = " のヘルプ",
+    .ok = "OK",
+    .browserKeys =
+        "ブラウザーでは、Alt+Space と Alt+F4 をウィンドウ マネージャーが、Ctrl+W、Ctrl+T、"
+        "Ctrl+N をブラウザーが使うことがあります。"
+        "システム メニューは、メニュー バー左端のアイコンか、Alt+P のあと ← キーで開きます。"
+        "終了は Esc キーか、タイトル バーの × です。",
     .windowNotCreated = "ウィンドウを作成できませんでした。",
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "platform/core/styles.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/win_app.h"
+#include "qt_message_box.h"
 
 namespace {
 
@@ -44,21 +44,12 @@ class ThreeBoxDialog : public CDialog {
   }
 };
 
-struct MessageSeen {
-  std::string text;
-  std::string caption;
-  QMessageBox::Icon icon;
-};
-
 // Closes the message box that the read-back opens, as the user would, noting what it said.
-void CloseMessageBoxSoon(std::optional<MessageSeen>& seen) {
+void CloseMessageBoxSoon(std::optional<QtMessageBox>& seen) {
   QTimer::singleShot(0, [&seen] {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-        seen =
-            MessageSeen{box->text().toStdString(), box->windowTitle().toStdString(), box->icon()};
-        box->button(QMessageBox::Ok)->click();
-      }
+    seen = MessageBoxOpenNow();
+    if (seen && seen->ok) {
+      seen->ok->click();
     }
   });
 }
@@ -108,7 +99,7 @@ TEST_F(DataExchangeTest, ReadBackStopsAtTheFirstRefusedBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.texts[0]) + "|" + c.texts[1] + "|" + c.texts[2]);
     ThreeBoxDialog dialog;
-    std::optional<MessageSeen> message;
+    std::optional<QtMessageBox> message;
     WhileOpen(dialog, [&] {
       for (int box = 0; box < 3; ++box) {
         SetWindowText(dialog.GetDlgItem(11 + box), c.texts[box]);
@@ -123,7 +114,7 @@ TEST_F(DataExchangeTest, ReadBackStopsAtTheFirstRefusedBox) {
       ASSERT_TRUE(message.has_value());
       EXPECT_EQ(message->text, "Please enter an integer.");
       EXPECT_EQ(message->caption, "kadenzo");
-      EXPECT_EQ(message->icon, QMessageBox::Warning);
+      EXPECT_EQ(message->icon, widgets::BoxIcon::kExclamation);
       // The box has no owner here (the test sets no main window), so nothing gives the dialog
       // the keyboard back when it closes.
       QApplication::setActiveWindow(QApplication::activeModalWidget());

@@ -213,6 +213,11 @@ async function checkManualRefused(page) {
   checks.check('manual entry while measuring is refused in the error box',
                shown && (await box.textContent()).includes('テンポ計測中に行うことのできない操作です。'));
   if (shown) {
+    const describedBy = await box.getAttribute('aria-describedby');
+    const description = describedBy &&
+        (await page.locator(`[id="${describedBy}"]`).textContent());
+    checks.check('screen readers hear the box described by its text, unbroken',
+                 description === 'テンポ計測中に行うことのできない操作です。', description);
     await box.getByRole('button', { name: 'OK' }).click();
     checks.check('its OK closes it and the keyboard goes back to the window',
                  (await becomes(box, 'hidden')) && (await holdsFocus(mainWindow(page))));
@@ -278,8 +283,9 @@ async function checkHelp(session) {
   const title = await page.locator(`[id="${await help.getAttribute('aria-labelledby')}"]`)
       .textContent();
   checks.check('the help is titled Kadenzo のヘルプ', title === 'Kadenzo のヘルプ', title);
-  checks.check('its text begins with Kadenzo の使い方',
-               (await help.textContent()).includes('Kadenzo の使い方'));
+  const text = await help.textContent();
+  checks.check('its text begins with Kadenzo の使い方', text.includes('Kadenzo の使い方'));
+  checks.check('it tells the keys the browser may keep', text.includes('Ctrl+W'));
   const [helpBox, mainBox] = [await help.boundingBox(), await main.boundingBox()];
   checks.check('it stands beside the main window, top to top, where the page has room',
                !overlaps(helpBox, mainBox) && Math.abs(helpBox.y - mainBox.y) <= 1,

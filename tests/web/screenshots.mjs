@@ -1,5 +1,6 @@
 // Pictures of the page's windows for a person to look at: the main window as it opens and after
-// a measurement, manual entry, the window menu, the About box and the help beside the window.
+// a measurement, manual entry, the window menu, the About box, the error box and the help beside
+// the window.
 // node screenshots.mjs [directory]; the directory defaults to build/web/screenshots.
 
 import { mkdir } from 'node:fs/promises';
@@ -66,6 +67,16 @@ const kShots = [
     },
   },
   { file: 'about.png', reach: async (page) => [await aboutBox(page)] },
+  {
+    file: 'error-box.png',
+    reach: async (page) => {
+      // Manual entry while a measurement runs is refused.
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Alt+P');
+      await page.keyboard.press('s');
+      return [page.getByRole('alertdialog', { name: 'エラー' })];
+    },
+  },
   {
     file: 'help.png',
     viewport: kWidePage,

@@ -1,7 +1,8 @@
 #pragma once
 // The texts the platform shows of its own, in the program's language, as the program's resources
-// give them: the window menu's entries and the button that opens it, the help's title and close
-// button, and what it says when a window cannot be made.
+// give them: the window menu's entries and the button that opens it, the help's title, close
+// button and note on a browser's keys, a message box's button, and what it says when a window
+// cannot be made.
 // A backend whose system draws them in the system's language leaves them unused; the help's title
 // is the framework's, on every backend.
 
@@ -16,6 +17,10 @@ struct PlatformTexts {
   const char* closeHelp = "";
   // What follows the program's name in the help's title.
   const char* helpTitleSuffix = "";
+  const char* ok = "";
+  // Told after the help in a browser, where the window manager or the browser may keep some keys
+  // for itself before the page sees them.
+  const char* browserKeys = "";
   // Said when a window cannot be made, with what the system tells of why where it tells.
   const char* windowNotCreated = "";
 };

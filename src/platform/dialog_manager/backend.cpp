@@ -4,9 +4,10 @@
 #include "platform/backend.h"
 
 #include "platform/dialog_manager/dialog_window.h"
+#include "platform/dialog_manager/help_window.h"
+#include "platform/dialog_manager/message_box.h"
 #include "platform/dialog_manager/modal_loop.h"
 #include "platform/dialog_manager/prepared_texts.h"
-#include "platform/dialog_manager/widget_events.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void Start(int& argc, char** argv) {
 }
 
 void Finish() {
+  CloseHelp();
   widgets::Finish();
 }
 
@@ -61,6 +63,7 @@ Window OpenDialog(const DialogResources& resources, Window owner) {
 void DestroyDialog(Window dialog) {
   if (DialogWindow* window = DialogWindow::From(dialog)) {
     --g_openDialogs;
+    CloseHelpOf(window);
     delete window;
   }
 }
@@ -198,11 +201,7 @@ bool DrawIcon(Painting painting, int x, int y, Icon icon) {
 
 void ShowMessageBox(Window owner, const std::string& text, const std::string& caption,
                     BoxIcon icon) {
-  widgets::Widget* box = widgets::CreateMessageBox(WidgetOf(owner), text, caption, BoxIconOf(icon));
-  OpenedMessageBox(box);
-  RunUntil([box] { return !MessageBoxIsOpen(box); });
-  ClosedMessageBox(box);
-  widgets::Destroy(box);
+  RunMessageBox(DialogWindow::From(owner), text, caption, BoxIconOf(icon));
 }
 
 void ReportFailure(const std::string& text, const std::string& caption) {
@@ -210,7 +209,7 @@ void ReportFailure(const std::string& text, const std::string& caption) {
 }
 
 void ShowHelp(Window owner, const std::string& title, const std::string& text) {
-  widgets::ShowHelpWindow(WidgetOf(owner), {title, text, PreparedTexts().closeHelp});
+  ShowHelpBeside(DialogWindow::From(owner), title, text);
 }
 
 }  // namespace backend

@@ -80,7 +80,8 @@ constexpr PlatformTexts kTexts = {.restore = "Restore",
                                   .close = "Close\tAlt+F4",
                                   .windowMenuName = "Window menu",
                                   .windowMenuDescription = "",
-                                  .closeHelp = "Close"};
+                                  .closeHelp = "Close",
+                                  .ok = "OK"};
 
 // A dialog that notes the buttons clicked and the commands it gets.
 class NotingDialog : public CDialog {
@@ -389,17 +390,34 @@ TEST_F(DialogManagerTest, AMenuBarCommandReachesTheDialog) {
 }
 
 TEST_F(DialogManagerTest, AMessageBoxRunsUntilItIsAnswered) {
-  bool openWhileShown = false;
+  struct Case {
+    const char* name;
+    void (*answer)(widgets::Widget* box);
+  };
+  const Case cases[] = {
+      {"OK",
+       [](widgets::Widget* box) {
+         dialog_manager::Clicked(null_widgets::ControlWithText(box, "OK"));
+       }},
+      {"Enter", [](widgets::Widget* box) { dialog_manager::KeyPressed(box, {Key::kEnter}); }},
+      {"Escape", [](widgets::Widget* box) { dialog_manager::KeyPressed(box, {Key::kEscape}); }},
+      {"the close box", [](widgets::Widget* box) { dialog_manager::CloseAsked(box); }},
+  };
   Run({[&] {
-    null_widgets::Post([&] {
-      openWhileShown = null_widgets::OpenMessageBox() != nullptr;
-      dialog_manager::MessageBoxClosed(
-          const_cast<widgets::Widget*>(null_widgets::OpenMessageBox()));
-    });
-    EXPECT_EQ(dialog.MessageBox("text", "caption", MB_OK), IDOK);
-    EXPECT_EQ(null_widgets::OpenMessageBox(), nullptr);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::string caption;
+      null_widgets::Post([&] {
+        widgets::Widget* box = null_widgets::ShownWindow(widgets::WindowRole::kAlert);
+        ASSERT_NE(box, nullptr);
+        caption = box->text;
+        c.answer(box);
+      });
+      EXPECT_EQ(dialog.MessageBox("text", "caption", MB_OK | MB_ICONERROR), IDOK);
+      EXPECT_EQ(caption, "caption");
+      EXPECT_EQ(null_widgets::ShownWindow(widgets::WindowRole::kAlert), nullptr);
+    }
   }});
-  EXPECT_TRUE(openWhileShown);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 
 namespace {
 
-widgets::WindowFrame FrameOf(const DialogTemplate& dialogTemplate) {
+widgets::WindowFrame FrameOf(const DialogTemplate& dialogTemplate, widgets::WindowRole role) {
   const bool closeBox = (dialogTemplate.style & WS_SYSMENU) != 0;
-  return {closeBox, closeBox && (dialogTemplate.style & WS_MINIMIZEBOX) != 0};
+  return {closeBox, closeBox && (dialogTemplate.style & WS_MINIMIZEBOX) != 0, role};
 }
 
 widgets::Kind KindOf(const DialogItem& item) {
@@ -32,7 +32,7 @@ widgets::Kind KindOf(const DialogItem& item) {
           return widgets::Kind::kPushButton;
       }
     case ControlClass::kEdit:
-      return widgets::Kind::kEdit;
+      return item.style & ES_MULTILINE ? widgets::Kind::kText : widgets::Kind::kEdit;
     case ControlClass::kComboBox:
       return widgets::Kind::kComboBox;
     case ControlClass::kProgressBar:
@@ -62,13 +62,15 @@ int WidestText(const Control& control) {
 
 }  // namespace
 
-DialogWindow::DialogWindow(const backend::DialogResources& resources, DialogWindow* owner)
-    : HWND__(widgets::CreateWindow(resources.dialog.caption, FrameOf(resources.dialog),
+DialogWindow::DialogWindow(const backend::DialogResources& resources, DialogWindow* owner,
+                           widgets::WindowRole role)
+    : HWND__(widgets::CreateWindow(resources.dialog.caption, FrameOf(resources.dialog, role),
                                    OwnerWidget(owner)),
              static_cast<int>(resources.dialog.id), resources.dialog.style, nullptr) {
   const DialogTemplate& dialogTemplate = resources.dialog;
   if (dialogTemplate.style & WS_SYSMENU) {
-    m_windowMenu = std::make_unique<HMENU__>(PreparedTexts(), FrameOf(dialogTemplate).minimiseBox);
+    m_windowMenu =
+        std::make_unique<HMENU__>(PreparedTexts(), (dialogTemplate.style & WS_MINIMIZEBOX) != 0);
   }
   if (resources.menu) {
     BuildMenuBar(*resources.menu);
@@ -317,6 +319,11 @@ INT_PTR DialogWindow::RunModal() {
     EndModal(-1);
   }
   return m_result;
+}
+
+void DialogWindow::ShowBeside() {
+  FitControlsToText();
+  widgets::ShowBeside(Widget());
 }
 
 void DialogWindow::EndModal(INT_PTR result) {

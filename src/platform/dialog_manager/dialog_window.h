@@ -16,7 +16,8 @@
 
 class DialogWindow : public HWND__ {
  public:
-  DialogWindow(const backend::DialogResources& resources, DialogWindow* owner);
+  DialogWindow(const backend::DialogResources& resources, DialogWindow* owner,
+               widgets::WindowRole role = widgets::WindowRole::kDialog);
   ~DialogWindow() override;
 
   bool IsDialog() const override { return true; }
@@ -46,6 +47,8 @@ class DialogWindow : public HWND__ {
   // Shows the dialog and runs it until EndModal; at once if EndModal came first.
   INT_PTR RunModal();
   void EndModal(INT_PTR result);
+  // Shows the dialog beside its owner, without the keyboard, and returns at once.
+  void ShowBeside();
 
   // The window menu opens once the events waiting now are handled, and runs until it closes; the
   // entry chosen, if any, is then sent as a system command.

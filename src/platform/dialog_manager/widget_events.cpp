@@ -1,10 +1,6 @@
 // What the user did in the widget set's widgets, turned into what the desktop platform's dialog
 // manager does with it: a control's notification, a dialog's key, a menu's command, a close.
 
-#include "platform/dialog_manager/widget_events.h"
-
-#include <unordered_set>
-
 #include "platform/backend.h"
 #include "platform/core/messages.h"
 #include "platform/dialog_manager/dialog_keys.h"
@@ -20,24 +16,7 @@ DialogWindow* DialogOf(const widgets::Widget* widget) {
   return DialogWindow::From(HWND__::Of(widget));
 }
 
-std::unordered_set<const widgets::Widget*>& OpenBoxes() {
-  static std::unordered_set<const widgets::Widget*> boxes;
-  return boxes;
-}
-
 }  // namespace
-
-void OpenedMessageBox(const widgets::Widget* box) {
-  OpenBoxes().insert(box);
-}
-
-void ClosedMessageBox(const widgets::Widget* box) {
-  OpenBoxes().erase(box);
-}
-
-bool MessageBoxIsOpen(const widgets::Widget* box) {
-  return OpenBoxes().contains(box);
-}
 
 namespace dialog_manager {
 
@@ -91,10 +70,6 @@ void CloseAsked(widgets::Widget* window) {
   if (DialogWindow* dialog = DialogOf(window)) {
     dialog->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
   }
-}
-
-void MessageBoxClosed(widgets::Widget* box) {
-  ClosedMessageBox(box);
 }
 
 void PaintAsked(widgets::Widget* window) {

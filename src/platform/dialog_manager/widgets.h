@@ -15,6 +15,8 @@
 #include <span>
 #include <string>
 
+#include "platform/core/platform_texts.h"
+
 struct HICON__;
 struct HDC__;
 
@@ -47,12 +49,26 @@ enum class Kind {
   kEdit,
   kComboBox,
   kProgressBar,
+  // A read-only text of several lines, broken where the dialog manager broke it.
+  kText,
 };
 
-// What a top-level window offers in its frame.
+// What a top-level window is to the user and to screen readers.
+enum class WindowRole {
+  kDialog,
+  // A message box: a dialog that screen readers announce with its text at once, with the
+  // platform's sound for it where it has one.
+  kAlert,
+  // A window beside its owner that does not take the keyboard, as the help is: screen readers
+  // hear it as a notification.
+  kBeside,
+};
+
+// What a top-level window offers in its frame, and what it is.
 struct WindowFrame {
   bool closeBox = false;
   bool minimiseBox = false;
+  WindowRole role = WindowRole::kDialog;
 };
 
 // The keys the dialog manager acts on; every other key is the focused widget's alone.
@@ -106,6 +122,9 @@ Size ClientSize(const Widget* window);
 // Shows a window above the rest, centred on its owner or its screen, taking the keyboard; while
 // it is shown modal, the other windows take no input.
 void ShowModal(Widget* window);
+// Shows a window of the role kBeside over the others but not modal and without the keyboard,
+// beside its owner where the screen has room (PlaceHelp), else where it covers the least of it.
+void ShowBeside(Widget* window);
 // Hides a window and gives the keyboard back to its owner.
 void Hide(Widget* window);
 void Minimise(Widget* window);
@@ -130,6 +149,8 @@ Size FrameAround(const Widget* window, Kind kind);
 // Controls of a window, placed in client pixels. An icon control shows the icon of the ICO bytes.
 Widget* CreateControl(Widget* window, Kind kind, const std::string& text, Rect place);
 Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rect place);
+// The platform's own icon of a message box, IconSize() square at place's top-left.
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place);
 // Removes a widget from the screen for good: a window with every control in it.
 void Destroy(Widget* widget);
 
@@ -184,20 +205,9 @@ void ShowMenu(Widget* window, std::span<const MenuItem> items);
 
 // A failure that ends the program, where the widget set tells such things.
 void ReportFailure(const std::string& text, const std::string& caption);
-// A message box with an OK button over owner (or nothing), shown at once; reported by
-// MessageBoxClosed and destroyed by Destroy.
-Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& caption,
-                         BoxIcon icon);
-
-// The help: a window beside owner that does not take the keyboard, with the text and a close
-// button. One at a time: asking again brings it back.
-struct HelpContent {
-  std::string title;
-  std::string text;
-  std::string closeButton;
-};
-void ShowHelpWindow(Widget* owner, const HelpContent& content);
-
+// What a user of the widget set's platform must know beyond the program's help, told after it,
+// from the platform's texts; empty when there is nothing.
+std::string HelpNote(const PlatformTexts& texts);
 // Icons and painting.
 HICON__* CreateIcon(std::span<const std::uint8_t> ico);
 int IconSize();
@@ -234,8 +244,6 @@ void MenuClosed(widgets::Widget* window);
 void WindowMenuAsked(widgets::Widget* window);
 // The window's close box, or the window manager, asks the window to close.
 void CloseAsked(widgets::Widget* window);
-// A message box was answered or closed.
-void MessageBoxClosed(widgets::Widget* box);
 // The window must be drawn now; the painting lasts for the call.
 void PaintAsked(widgets::Widget* window);
 // The moment given to WakeAt has come.

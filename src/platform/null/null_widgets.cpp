@@ -13,7 +13,6 @@ std::deque<std::function<void()>> g_posted;
 std::deque<std::function<void()>> g_soon;
 std::vector<std::unique_ptr<Widget>> g_windows;
 Widget* g_focus = nullptr;
-Widget* g_messageBox = nullptr;
 std::vector<widgets::MenuItem> g_menu;
 bool g_menuOpen = false;
 int g_openedMenuBarPopup = -1;
@@ -61,8 +60,22 @@ int TakeOpenedMenuBarPopup() {
   return std::exchange(g_openedMenuBarPopup, -1);
 }
 
-const Widget* OpenMessageBox() {
-  return g_messageBox;
+Widget* ShownWindow(widgets::WindowRole role) {
+  for (auto window = g_windows.rbegin(); window != g_windows.rend(); ++window) {
+    if ((*window)->shown && (*window)->role == role) {
+      return window->get();
+    }
+  }
+  return nullptr;
+}
+
+Widget* ControlWithText(const Widget* window, const std::string& text) {
+  for (const auto& control : window->children) {
+    if (control->text == text) {
+      return control.get();
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace null_widgets
@@ -93,8 +106,10 @@ void RunSoon(std::function<void()> step) {
 
 void WakeAt(std::optional<std::int64_t> /*nanoseconds*/) {}
 
-Widget* CreateWindow(const std::string& title, WindowFrame /*frame*/, Widget* owner) {
-  return NewWindow(owner, title);
+Widget* CreateWindow(const std::string& title, WindowFrame frame, Widget* owner) {
+  Widget* window = NewWindow(owner, title);
+  window->role = frame.role;
+  return window;
 }
 
 void SetClientSize(Widget* window, Size size) {
@@ -106,6 +121,10 @@ Size ClientSize(const Widget* window) {
 }
 
 void ShowModal(Widget* window) {
+  window->shown = true;
+}
+
+void ShowBeside(Widget* window) {
   window->shown = true;
 }
 
@@ -159,12 +178,15 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> /*ico*/,
   return CreateControl(window, Kind::kIcon, std::string(), place);
 }
 
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place) {
+  Widget* control = CreateControl(window, Kind::kIcon, std::string(), place);
+  control->boxIcon = icon;
+  return control;
+}
+
 void Destroy(Widget* widget) {
   if (Holds(widget, g_focus)) {
     g_focus = nullptr;
-  }
-  if (widget == g_messageBox) {
-    g_messageBox = nullptr;
   }
   if (widget->isWindow) {
     Release(g_windows, widget);
@@ -285,14 +307,9 @@ void ReportFailure(const std::string& text, const std::string& /*caption*/) {
   g_failures.push_back(text);
 }
 
-Widget* CreateMessageBox(Widget* owner, const std::string& text, const std::string& /*caption*/,
-                         BoxIcon /*icon*/) {
-  g_messageBox = NewWindow(owner, text);
-  g_messageBox->shown = true;
-  return g_messageBox;
+std::string HelpNote(const PlatformTexts& /*texts*/) {
+  return {};
 }
-
-void ShowHelpWindow(Widget* /*owner*/, const HelpContent& /*content*/) {}
 
 HICON__* CreateIcon(std::span<const std::uint8_t> /*ico*/) {
   return nullptr;

@@ -25,6 +25,8 @@ struct widgets::Widget {
   bool takesFocus = false;
   bool readOnly = false;
   bool minimised = false;
+  WindowRole role = WindowRole::kDialog;
+  BoxIcon boxIcon = BoxIcon::kNone;
   Rect place;
   Size client;
   Selection selection;
@@ -45,8 +47,10 @@ bool MenuIsOpen();
 const std::vector<std::string>& ReportedFailures();
 // The menu bar's menu opened last, forgotten once asked; -1 for none.
 int TakeOpenedMenuBarPopup();
-// The message box open now; nullptr for none.
-const widgets::Widget* OpenMessageBox();
+// The window of that role shown last and shown still; nullptr for none.
+widgets::Widget* ShownWindow(widgets::WindowRole role);
+// The control of a window with that text; nullptr for none.
+widgets::Widget* ControlWithText(const widgets::Widget* window, const std::string& text);
 
 // The metrics the null set measures in: every character is this wide, a line this tall.
 inline constexpr int kCharacterWidth = 6;

@@ -94,4 +94,15 @@ void WakeAt(std::optional<std::int64_t> nanoseconds) {
   g_waker->Set(nanoseconds ? std::optional(std::chrono::nanoseconds(*nanoseconds)) : std::nullopt);
 }
 
+// Told on the standard error, as a program of the desktop tells what stops it from starting: a
+// window of its own may be just what cannot be made.
+void ReportFailure(const std::string& text, const std::string& caption) {
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+// On the desktop the program's own help tells every key there is.
+std::string HelpNote(const PlatformTexts& /*texts*/) {
+  return {};
+}
+
 }  // namespace widgets

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/qt/drop_down_combo.h"
@@ -68,6 +69,12 @@ QWidget* CreateQtControl(Kind kind, const QString& text, QWidget* client) {
       auto* bar = new Meter(client);
       bar->setTextVisible(false);
       return bar;
+    }
+    case Kind::kText: {
+      auto* lines = new QLabel(text, client);
+      lines->setTextFormat(Qt::PlainText);
+      lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      return lines;
     }
     case Kind::kLabel:
     case Kind::kIcon:
@@ -134,6 +141,20 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rec
   if (!icon.isNull()) {
     label->setPixmap(icon.pixmap(kIconSize, kIconSize));
   }
+  label->setGeometry(place.x, place.y, kIconSize, kIconSize);
+  return new Widget(label);
+}
+
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place) {
+  QWidget* client = ClientOf(window);
+  if (!client) {
+    return nullptr;
+  }
+  auto* label = new QLabel(client);
+  const QStyle::StandardPixmap pixmap =
+      icon == BoxIcon::kError ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
+  label->setPixmap(client->style()->standardIcon(pixmap).pixmap(kIconSize, kIconSize));
+  label->setProperty(kBoxIconProperty, static_cast<int>(icon));
   label->setGeometry(place.x, place.y, kIconSize, kIconSize);
   return new Widget(label);
 }

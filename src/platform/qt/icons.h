@@ -17,6 +17,8 @@ struct HDC__ {
 
 // The size the platform draws icons at.
 inline constexpr int kIconSize = 32;
+// The widgets::BoxIcon that a message box's icon label shows, as a property of the label.
+inline constexpr char kBoxIconProperty[] = "kadenzoBoxIcon";
 
 // Every image of the ICO file, so that each size has its own drawing; a null icon when none reads.
 QIcon IconFromIco(std::span<const std::uint8_t> ico);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/qt/notification_accessible.h"
+#include "platform/qt/window_role.h"
 
 namespace {
 

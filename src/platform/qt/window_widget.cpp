@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_widget.h"
+#include "platform/qt/window_role.h"
 
 namespace {
 
 Qt::WindowFlags FlagsOf(widgets::WindowFrame frame) {
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  Qt::WindowFlags flags = WindowTypeOf(frame.role) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (frame.closeBox) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   }
@@ -30,7 +31,8 @@ void Report(QWidget* window, void (*report)(widgets::Widget*)) {
 }  // namespace
 
 WindowWidget::WindowWidget(const QString& title, widgets::WindowFrame frame, QWidget* owner)
-    : QDialog(owner), m_client(new QWidget(this)) {
+    : QDialog(owner), m_client(new QWidget(this)), m_role(frame.role) {
+  GiveRole(this, frame.role);
   setWindowFlags(FlagsOf(frame));
   setWindowTitle(title);
   auto* layout = new QVBoxLayout(this);

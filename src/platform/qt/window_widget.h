@@ -15,6 +15,7 @@ class WindowWidget : public QDialog {
   WindowWidget(const QString& title, widgets::WindowFrame frame, QWidget* owner);
 
   QWidget* Client() const { return m_client; }
+  widgets::WindowRole Role() const { return m_role; }
   QMenuBar* MenuBar() const { return m_menuBar; }
   QToolButton* WindowMenuButton() const { return m_windowMenuButton; }
   void SetMenuBar(QMenuBar* bar, QToolButton* windowMenuButton);
@@ -29,6 +30,7 @@ class WindowWidget : public QDialog {
 
  private:
   QWidget* m_client;
+  widgets::WindowRole m_role;
   QMenuBar* m_menuBar = nullptr;
   QToolButton* m_windowMenuButton = nullptr;
 };

@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/core/help_placement.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/dialog_keys_filter.h"
 #include "platform/qt/qt_widget.h"
+#include "platform/qt/window_role.h"
 #include "platform/qt/window_widget.h"
 
 namespace {
@@ -25,6 +27,22 @@ void CentreOnOwnerOrScreen(QWidget& window) {
   QRect frame = window.frameGeometry();
   frame.moveCenter(area.center());
   window.move(frame.topLeft());
+}
+
+ScreenRect ScreenRectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+void PlaceBesideOwner(QWidget& window) {
+  const QWidget* owner = window.parentWidget();
+  if (!owner) {
+    return;
+  }
+  const QRect frame = window.frameGeometry();
+  const ScreenRect place =
+      PlaceHelp(ScreenRectOf(owner->frameGeometry()), frame.width(), frame.height(),
+                ScreenRectOf(owner->screen()->availableGeometry()));
+  window.move(place.left, place.top);
 }
 
 }  // namespace
@@ -65,6 +83,21 @@ void ShowModal(Widget* window) {
   widget->show();
   // Without a window manager nothing activates a window, so the window asks for it itself.
   widget->activateWindow();
+  AnnounceShown(widget, widget->Role());
+}
+
+void ShowBeside(Widget* window) {
+  WindowWidget* widget = WindowOf(window);
+  if (!widget) {
+    return;
+  }
+  if (widget->isHidden()) {
+    widget->adjustSize();
+    PlaceBesideOwner(*widget);
+  }
+  widget->show();
+  widget->raise();
+  AnnounceShown(widget, widget->Role());
 }
 
 void Hide(Widget* window) {

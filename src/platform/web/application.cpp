@@ -1,5 +1,6 @@
 // The application of the widget set in the browser: its start and end, the wait for the next
-// events, which hands the page back to the browser, and the alarm over the browser's timers.
+// events, which hands the page back to the browser, the alarm over the browser's timers, and
+// what it tells of its own: a failure that ends it and the browser's keys.
 
 #include <deque>
 #include <utility>
@@ -22,6 +23,8 @@ EM_ASYNC_JS(void, kadenzo_dom_wait, (int soon), { await KadenzoDom.waitForEvent(
 
 EM_JS(void, kadenzo_dom_start, (), { KadenzoDom.start(); });
 EM_JS(void, kadenzo_dom_finish, (), { KadenzoDom.finish(); });
+EM_JS(void, kadenzo_dom_report_failure, (const char* text, const char* caption),
+      { KadenzoDom.reportFailure(UTF8ToString(text), UTF8ToString(caption)); });
 
 // The moment in milliseconds of performance.now(), which the steady clock reads here; a negative
 // moment stops the alarm.
@@ -66,6 +69,15 @@ void WakeAt(std::optional<std::int64_t> nanoseconds) {
   constexpr double kNanosecondsPerMillisecond = 1e6;
   kadenzo_dom_wake_at(nanoseconds ? static_cast<double>(*nanoseconds) / kNanosecondsPerMillisecond
                                   : -1.0);
+}
+
+// Told in the page, where the program would have drawn its window, and on the console.
+void ReportFailure(const std::string& text, const std::string& caption) {
+  kadenzo_dom_report_failure(text.c_str(), caption.c_str());
+}
+
+std::string HelpNote(const PlatformTexts& texts) {
+  return texts.browserKeys;
 }
 
 }  // namespace widgets

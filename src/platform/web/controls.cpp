@@ -1,6 +1,6 @@
 // The controls of the widget set in the browser, each an element of the page placed in its
 // window's client area: push buttons, radio buttons, group boxes, labels, icons, edit boxes,
-// drop-down combo boxes and progress bars.
+// drop-down combo boxes, progress bars, read-only texts of several lines and a message box's icon.
 
 #include <emscripten.h>
 
@@ -17,6 +17,10 @@ EM_JS(void, kadenzo_dom_create_icon_control,
       {
         KadenzoDom.createIconControl(id, window, HEAPU8.slice(ico, ico + size),
                                      [ x, y, width, height ]);
+      });
+EM_JS(void, kadenzo_dom_create_box_icon,
+      (int id, int window, const char* icon, int x, int y, int width, int height), {
+        KadenzoDom.createBoxIcon(id, window, UTF8ToString(icon), [ x, y, width, height ]);
       });
 EM_JS(void, kadenzo_dom_destroy, (int id), { KadenzoDom.destroy(id); });
 EM_JS(char*, kadenzo_dom_text, (int id), { return KadenzoDom.newString(KadenzoDom.text(id)); });
@@ -58,6 +62,11 @@ EM_JS(void, kadenzo_dom_set_current_item, (int id, int index),
 EM_JS(void, kadenzo_dom_set_meter, (int id, int position, int minimum, int maximum),
       { KadenzoDom.setMeter(id, position, minimum, maximum); });
 
+// The page's names of the icons: any but an error's is drawn as a warning's.
+const char* BoxIconName(widgets::BoxIcon icon) {
+  return icon == widgets::BoxIcon::kError ? "error" : "exclamation";
+}
+
 }  // namespace
 
 namespace widgets {
@@ -73,6 +82,14 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rec
   Widget* control = web_widgets::Remember(window, false);
   kadenzo_dom_create_icon_control(control->id, window->id, ico.data(), static_cast<int>(ico.size()),
                                   place.x, place.y, place.width, place.height);
+  return control;
+}
+
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place) {
+  Widget* control = web_widgets::Remember(window, false);
+  const int size = IconSize();
+  kadenzo_dom_create_box_icon(control->id, window->id, BoxIconName(icon), place.x, place.y, size,
+                              size);
   return control;
 }
 

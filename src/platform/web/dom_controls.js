@@ -1,19 +1,26 @@
 // The page's controls, absolutely placed in their window's client area in client pixels: a
 // button, a radio button (an input in its label), a group box, a label, an icon, an edit box, a
-// drop-down combo box (an edit field with its list) and a progress bar. What the user does to
-// them is queued for the program; a request of the program's changes them without a report.
+// drop-down combo box (an edit field with its list), a progress bar, a read-only text of several
+// lines and a message box's icon. What the user does to them is queued for the program; a request
+// of the program's changes them without a report.
 
 Object.assign(KadenzoDom, {
   // The kinds, in the order of widgets::Kind.
-  kinds: ['push', 'radio', 'group', 'label', 'icon', 'edit', 'combo', 'meter'],
+  kinds: ['push', 'radio', 'group', 'label', 'icon', 'edit', 'combo', 'meter', 'text'],
+  // The glyphs of a message box's icons, by the names controls.cpp gives them, with what screen
+  // readers say of them.
+  boxIcons: { error: { glyph: '✖', name: 'エラー' }, exclamation: { glyph: '!', name: '警告' } },
 
   createControl(id, window, kind, text, place) {
+    const name = this.kinds[kind];
+    this.addControl(id, window, name, this[`make_${name}`](id), text, place);
+  },
+
+  addControl(id, window, name, record, text, place) {
     const owner = this.record(window);
     if (!owner) {
       return;
     }
-    const name = this.kinds[kind];
-    const record = this[`make_${name}`](id);
     record.kind = name;
     record.window = window;
     record.text = '';
@@ -26,6 +33,10 @@ Object.assign(KadenzoDom, {
     this.focusTarget(record).tabIndex = -1;
     this.keepFocusUnlessTaken(record);
     owner.client.append(record.element);
+    // A message box is described by its text, which screen readers read as it shows.
+    if (record.read && owner.role === 'alertdialog') {
+      owner.element.setAttribute('aria-describedby', record.read.id);
+    }
   },
 
   make_push(id) {
@@ -81,6 +92,28 @@ Object.assign(KadenzoDom, {
     return { element, bar: this.make('div', 'kadenzo-meter-bar', element) };
   },
 
+  // The lines as the program broke them are shown; screen readers read a copy of their own,
+  // unbroken, as a break inside a word would part it in two.
+  make_text(id) {
+    const element = this.make('div');
+    const lines = this.make('div', 'kadenzo-text-lines', element);
+    lines.setAttribute('aria-hidden', 'true');
+    const read = this.make('div', 'kadenzo-screen-reader-only', element);
+    read.id = `kadenzo-text-${id}`;
+    return { element, lines, read, name: '' };
+  },
+
+  // Read out by its name, the icon takes no focus.
+  createBoxIcon(id, window, icon, place) {
+    const shown = this.boxIcons[icon];
+    const element = this.make('span', `kadenzo-box-icon-${icon}`);
+    element.textContent = shown.glyph;
+    element.setAttribute('role', 'img');
+    element.setAttribute('aria-label', shown.name);
+    this.addControl(id, window, 'box-icon', { element, icon }, '', place);
+    this.setTakesFocus(id, false);
+  },
+
   createIconControl(id, window, bytes, place) {
     this.createControl(id, window, this.kinds.indexOf('icon'), '', place);
     const record = this.record(id);
@@ -121,7 +154,7 @@ Object.assign(KadenzoDom, {
     if (!record) {
       return;
     }
-    if (record.kind === 'window' || record.kind === 'box') {
+    if (record.kind === 'window') {
       this.hide(id);
       this.closeMenus(id);
       this.records.forEach((inner, control) => {
@@ -152,6 +185,9 @@ Object.assign(KadenzoDom, {
       record.caption.textContent = text;
     } else if (record.input && record.input.type === 'text') {
       record.input.value = text;
+    } else if (record.lines) {
+      record.lines.textContent = text;
+      this.showReadText(record);
     } else if (record.label) {
       this.showAccessKey(record.label, text);
     }
@@ -266,8 +302,19 @@ Object.assign(KadenzoDom, {
   // The name and description screen readers give the control: on the element that takes the
   // keyboard, or that has the role.
   setAccessibleText(id, name, description) {
-    this.setAccessibleAttribute(id, 'aria-label', name);
+    const record = this.record(id);
+    if (record && record.read) {
+      record.name = name;
+      this.showReadText(record);
+    } else {
+      this.setAccessibleAttribute(id, 'aria-label', name);
+    }
     this.setAccessibleAttribute(id, 'aria-description', description);
+  },
+
+  // A text of several lines is read by its name, or else by its lines.
+  showReadText(record) {
+    record.read.textContent = record.name || record.text;
   },
 
   setAccessibleDescription(id, description) {

@@ -15,8 +15,7 @@ var KadenzoDom = {
   // The reports' numbers, as events.cpp reads them.
   report: {
     clicked: 1, textEdited: 2, itemChosen: 3, keyPressed: 4, menuKeyPressed: 5, menuChosen: 6,
-    menuClosed: 7, windowMenuAsked: 8, closeAsked: 9, messageBoxClosed: 10, paintAsked: 11,
-    wakeUp: 12,
+    menuClosed: 7, windowMenuAsked: 8, closeAsked: 9, paintAsked: 10, wakeUp: 11,
   },
 
   start() {

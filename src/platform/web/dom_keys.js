@@ -1,7 +1,7 @@
 // The page's keys: which of them the page takes from the browser for the dialog manager (the
 // table key_table.cpp fills at the start), and the order in which a key is offered: a window
-// being moved, the message box, an open menu, an open combo box list, then the dialog manager;
-// every other key is the focused element's own.
+// being moved, an open menu, an open combo box list, then the dialog manager; every other key is
+// the focused element's own.
 
 Object.assign(KadenzoDom, {
   // "key/modifiers" of the keys taken, as key_table.cpp sends them.
@@ -56,7 +56,7 @@ Object.assign(KadenzoDom, {
       this.menuBarKey(event);
       return;
     }
-    if (this.messageBoxKey(event) || this.menuKey(event) || this.openListKey(event)) {
+    if (this.menuKey(event) || this.openListKey(event)) {
       return;
     }
     const [key, bits] = this.keyOf(event);

@@ -1,6 +1,7 @@
 // The page's top-level windows: a dialog's frame with its title bar, menu bar strip and client
-// area, shown modal (the windows below it inert), minimised to its title bar, and moved by the
-// pointer on the title bar or, once asked, by the arrow keys. The page is the window manager here.
+// area, shown modal (the windows below it inert) or beside its owner, minimised to its title bar,
+// and moved by the pointer on the title bar or, once asked, by the arrow keys. The page is the
+// window manager here, and tells a failure that ends the program where its window would have been.
 
 Object.assign(KadenzoDom, {
   // The windows shown modal, the top one last.
@@ -11,10 +12,17 @@ Object.assign(KadenzoDom, {
   // Pixels an arrow key moves a window by.
   moveStep: 8,
 
-  createWindow(id, title, closeBox, minimiseBox, owner) {
+  // role is 'dialog', 'alertdialog' (a message box, which screen readers read with its text) or
+  // 'beside' (a window beside its owner that is no modal and does not take the keyboard, which
+  // screen readers announce as it shows).
+  createWindow(id, title, closeBox, minimiseBox, owner, role) {
     const frame = this.make('section', 'kadenzo-window');
-    frame.setAttribute('role', 'dialog');
-    frame.setAttribute('aria-modal', 'true');
+    frame.setAttribute('role', role === 'alertdialog' ? role : 'dialog');
+    if (role === 'beside') {
+      frame.setAttribute('aria-live', 'polite');
+    } else {
+      frame.setAttribute('aria-modal', 'true');
+    }
     frame.tabIndex = -1;
     frame.hidden = true;
     const bar = this.make('div', 'kadenzo-titlebar', frame);
@@ -25,7 +33,7 @@ Object.assign(KadenzoDom, {
     caption.id = `kadenzo-caption-${id}`;
     frame.setAttribute('aria-labelledby', caption.id);
     const record = this.remember(id, {
-      element: frame, kind: 'window', owner, caption, titleIcon: icon, place: [0, 0, 0, 0],
+      element: frame, kind: 'window', role, owner, caption, titleIcon: icon, place: [0, 0, 0, 0],
       minimised: false, shown: false, lastFocus: null,
     });
     if (minimiseBox) {
@@ -91,6 +99,39 @@ Object.assign(KadenzoDom, {
     this.focusWithin(record);
   },
 
+  // Over the others, without the keyboard and outside the modal stack; where it goes is the
+  // program's to say.
+  showBeside(id) {
+    const record = this.record(id);
+    if (!record) {
+      return;
+    }
+    record.shown = true;
+    record.element.hidden = false;
+    this.raise(record.element);
+    this.makeTopModal();
+  },
+
+  // The frames of a window, of its owner and of the page's area, each as left, top, right and
+  // bottom, for the program to place the window by.
+  framesBeside(id) {
+    const record = this.record(id);
+    const sides = (rect) => [rect.left, rect.top, rect.right, rect.bottom].map(Math.round);
+    const owner = record && this.element(record.owner);
+    return [
+      ...sides(record ? record.element.getBoundingClientRect() : new DOMRect()),
+      ...sides(owner ? owner.getBoundingClientRect() : new DOMRect()),
+      ...sides(this.desktop.getBoundingClientRect()),
+    ];
+  },
+
+  move(id, left, top) {
+    const frame = this.element(id);
+    if (frame) {
+      this.moveFrame(frame, left, top);
+    }
+  },
+
   // The keyboard goes where it was last in the window, or to the window itself.
   focusWithin(record) {
     if (!record.element.contains(document.activeElement)) {
@@ -120,11 +161,13 @@ Object.assign(KadenzoDom, {
     }
   },
 
+  // A window beside its owner goes with its owner: live while the owner is the top modal window.
   makeTopModal() {
     const top = this.modalStack[this.modalStack.length - 1];
     this.records.forEach((record, id) => {
-      if (record.kind === 'window' || record.kind === 'box') {
-        record.element.inert = top !== undefined && id !== top;
+      if (record.kind === 'window') {
+        const layer = record.role === 'beside' ? record.owner : id;
+        record.element.inert = top !== undefined && layer !== top;
         record.element.classList.toggle('kadenzo-active', id === top);
       }
     });
@@ -223,13 +266,19 @@ Object.assign(KadenzoDom, {
     this.moving = null;
   },
 
-  // The window a key pressed now belongs to: the one holding the focus, else the top modal one;
-  // none while the help, which is no dialog, holds the focus.
+  // The window a key pressed now belongs to: the one holding the focus, else the top modal one.
   keyWindow() {
     const focused = document.activeElement && document.activeElement.closest('.kadenzo-window');
     if (focused) {
       return Number(focused.dataset.kadenzoId || 0);
     }
     return this.modalStack[this.modalStack.length - 1] || 0;
+  },
+
+  reportFailure(text, caption) {
+    console.error(`${caption}: ${text}`);
+    const box = this.make('p', 'kadenzo-failure', this.desktop || document.body);
+    box.setAttribute('role', 'alert');
+    box.textContent = `${caption}: ${text}`;
   },
 });

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The numbers of the reports as dom_events.js queues them.
+// The numbers of the reports as dom_core.js queues them.
 enum class Report {
   kNone,
   kClicked,
@@ -20,7 +20,6 @@ enum class Report {
   kMenuClosed,
   kWindowMenuAsked,
   kCloseAsked,
-  kMessageBoxClosed,
   kPaintAsked,
   kWakeUp,
 };
@@ -105,9 +104,6 @@ void Deliver(const Fields& fields) {
       break;
     case Report::kCloseAsked:
       dialog_manager::CloseAsked(widget);
-      break;
-    case Report::kMessageBoxClosed:
-      dialog_manager::MessageBoxClosed(widget);
       break;
     case Report::kPaintAsked:
       dialog_manager::PaintAsked(widget);

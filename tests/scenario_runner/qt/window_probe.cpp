@@ -3,13 +3,13 @@
 
 #include "window_probe.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
-#include <QMessageBox>
 
 #include "platform/backend.h"
 #include "qt_dialogs.h"
+#include "qt_message_box.h"
 
 QWidget* MainWindowWidget() {
   return QtWidgetOf(MainWindow());
@@ -26,7 +26,8 @@ HWND DialogOf(const QWidget* widget) {
 }  // namespace
 
 HWND ProgramDialogOnTop() {
-  HWND modal = DialogOf(QApplication::activeModalWidget());
+  QWidget* top = QApplication::activeModalWidget();
+  HWND modal = top && !IsMessageBox(top) ? DialogOf(top) : nullptr;
   return modal != MainWindow() ? modal : nullptr;
 }
 
@@ -37,26 +38,13 @@ std::string FocusOutsideControls() {
 
 namespace {
 
-QMessageBox* MessageBoxOpenNow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-      return box;
-    }
-  }
-  return nullptr;
-}
-
-std::string IconName(QMessageBox::Icon icon) {
+std::string IconName(widgets::BoxIcon icon) {
   switch (icon) {
-    case QMessageBox::Critical:
+    case widgets::BoxIcon::kError:
       return "error";
-    case QMessageBox::Warning:
+    case widgets::BoxIcon::kExclamation:
       return "exclamation";
-    case QMessageBox::Information:
-      return "information";
-    case QMessageBox::Question:
-      return "question";
-    case QMessageBox::NoIcon:
+    case widgets::BoxIcon::kNone:
       break;
   }
   return "no icon";
@@ -65,17 +53,16 @@ std::string IconName(QMessageBox::Icon icon) {
 }  // namespace
 
 std::optional<MessageBoxSeen> OpenMessageBox() {
-  const QMessageBox* box = MessageBoxOpenNow();
+  const std::optional<QtMessageBox> box = MessageBoxOpenNow();
   if (!box) {
     return std::nullopt;
   }
-  return MessageBoxSeen{box->text().toStdString(), box->windowTitle().toStdString(),
-                        IconName(box->icon())};
+  return MessageBoxSeen{box->text, box->caption, IconName(box->icon)};
 }
 
 void PressMessageBoxOk() {
-  if (QMessageBox* box = MessageBoxOpenNow()) {
-    box->button(QMessageBox::Ok)->click();
+  if (const std::optional<QtMessageBox> box = MessageBoxOpenNow(); box && box->ok) {
+    box->ok->click();
   }
 }
 
@@ -96,10 +83,9 @@ std::optional<std::string> OpenMenuEntries() {
 
 namespace {
 
-QDialog* ModalBoxOnTop() {
+QWidget* ModalBoxOnTop() {
   QWidget* modal = QApplication::activeModalWidget();
-  QWidget* main = MainWindowWidget();
-  return modal && modal != main ? qobject_cast<QDialog*>(modal) : nullptr;
+  return modal != MainWindowWidget() ? modal : nullptr;
 }
 
 }  // namespace
@@ -109,10 +95,12 @@ bool ModalBoxIsOpen() {
 }
 
 void CloseModalBox() {
-  // A dialog of the program runs in the platform's own modal loop, which only its end stops.
-  if (HWND dialog = ProgramDialogOnTop()) {
+  // A dialog of the program, a message box among them, runs in the platform's own modal loop,
+  // which only its end stops.
+  QWidget* top = ModalBoxOnTop();
+  if (HWND dialog = DialogOf(top)) {
     backend::EndModal(dialog, 0);
-  } else if (QDialog* box = ModalBoxOnTop()) {
+  } else if (auto* box = qobject_cast<QDialog*>(top)) {
     box->done(0);
   }
 }

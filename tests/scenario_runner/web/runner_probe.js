@@ -17,25 +17,40 @@ var KadenzoRunnerProbe = {
     return shown[index] || 0;
   },
 
-  // The message box's text, caption or icon (part 0, 1 or 2); null when none is on top.
+  // The message box on top: the top modal window that screen readers know as an alert dialog.
+  box() {
+    const id = this.topModal();
+    const record = KadenzoDom.record(id);
+    return record && record.role === 'alertdialog' ? id : 0;
+  },
+
+  // The box's control of that kind; undefined for none.
+  boxControl(box, kind) {
+    return [...KadenzoDom.records.values()].find(
+        (record) => record.window === box && record.kind === kind);
+  },
+
+  // The message box's text as screen readers read it, caption or icon (part 0, 1 or 2); null
+  // when none is on top.
   boxPart(part) {
-    const box = KadenzoDom.messageBoxOpen();
+    const box = this.box();
     if (!box) {
       return null;
     }
-    const frame = box.element;
-    const icon = frame.querySelector('.kadenzo-box-icon');
+    const text = this.boxControl(box, 'text');
+    const icon = this.boxControl(box, 'box-icon');
     return [
-      frame.querySelector('.kadenzo-box-text').textContent,
-      frame.querySelector('.kadenzo-caption').textContent,
-      !icon ? 'no icon' : icon.classList.contains('kadenzo-box-icon-1') ? 'error' : 'exclamation',
+      text ? text.read.textContent : '',
+      KadenzoDom.record(box).caption.textContent,
+      icon ? icon.icon : 'no icon',
     ][part];
   },
 
   pressBoxOk() {
-    const box = KadenzoDom.messageBoxOpen();
-    if (box) {
-      box.ok.click();
+    const box = this.box();
+    const ok = box && this.boxControl(box, 'push');
+    if (ok) {
+      ok.element.click();
     }
   },
 

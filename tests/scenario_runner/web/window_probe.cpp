@@ -15,7 +15,7 @@ namespace {
 EM_JS(int, kadenzo_probe_top_modal, (), { return KadenzoRunnerProbe.topModal(); });
 EM_JS(int, kadenzo_probe_shown_window, (int index),
       { return KadenzoRunnerProbe.shownWindow(index); });
-EM_JS(int, kadenzo_probe_top_is_box, (), { return KadenzoDom.messageBoxOpen() ? 1 : 0; });
+EM_JS(int, kadenzo_probe_top_is_box, (), { return KadenzoRunnerProbe.box() ? 1 : 0; });
 EM_JS(char*, kadenzo_probe_box_part, (int part),
       { return KadenzoRunnerProbe.text(KadenzoRunnerProbe.boxPart(part)); });
 EM_JS(void, kadenzo_probe_press_box_ok, (), { KadenzoRunnerProbe.pressBoxOk(); });
@@ -37,7 +37,7 @@ HWND DialogOfId(int id) {
 }  // namespace
 
 HWND ProgramDialogOnTop() {
-  HWND modal = DialogOfId(kadenzo_probe_top_modal());
+  HWND modal = kadenzo_probe_top_is_box() ? nullptr : DialogOfId(kadenzo_probe_top_modal());
   return modal != MainWindow() ? modal : nullptr;
 }
 
