@@ -95,8 +95,8 @@ void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {
   }
   std::vector<widgets::MenuPopup> popups;
   for (std::size_t i = 0; i < menu.popups.size(); ++i) {
-    popups.push_back({menu.popups[i].text, m_menuBarEntries[i]});
     m_menuBarKeys.push_back(AccessKeyOf(menu.popups[i].text));
+    popups.push_back({menu.popups[i].text, m_menuBarEntries[i], m_menuBarKeys[i].value_or('\0')});
   }
   const PlatformTexts& texts = PreparedTexts();
   const widgets::WindowMenuButton button{texts.windowMenuName, texts.windowMenuDescription};

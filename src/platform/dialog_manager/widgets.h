@@ -94,6 +94,9 @@ struct MenuItem {
 struct MenuPopup {
   std::string text;
   std::span<const MenuItem> items;
+  // The upper-case letter or digit that opens it from the menu bar's menu mode; 0 for none. A
+  // toolkit that runs that mode itself finds it marked in the text.
+  char accessKey = 0;
 };
 
 // What a widget set does with a key pressed in an open menu, as the dialog manager answers it.

@@ -38,7 +38,9 @@ Object.assign(KadenzoDom, {
     }
   },
 
-  addMenuBarPopup(window, text) {
+  // The access key is the character code of the letter or digit that opens the menu from the
+  // menu bar's menu mode, 0 for none.
+  addMenuBarPopup(window, text, accessKey) {
     const record = this.record(window);
     if (!record || !record.menuBar) {
       return;
@@ -57,9 +59,7 @@ Object.assign(KadenzoDom, {
                    this.openMenu.popup === popup;
       open ? this.closeMenus(window) : this.openPopup(window, popup, false);
     });
-    const access = /&([^&])/.exec(text);
-    const key = access ? access[1].toUpperCase() : '';
-    record.popups.push(Object.assign({ button, key }, this.makeMenu(record, text)));
+    record.popups.push(Object.assign({ button, accessKey }, this.makeMenu(record, text)));
   },
 
   makeMenu(record, text) {
@@ -235,10 +235,11 @@ Object.assign(KadenzoDom, {
   // any other key leaves the mode.
   menuBarKey(event) {
     const { window, popup } = this.menuBarMode;
-    const count = this.record(window).popups.length;
-    const letter = /^Key([A-Z])$/.exec(event.code);
-    const chosen = letter ? this.record(window).popups.findIndex((menu) => menu.key === letter[1])
-                          : -1;
+    const popups = this.record(window).popups;
+    const count = popups.length;
+    const [key, bits] = this.keyOf(event);
+    const letter = key === this.keys.letter ? bits >> 8 : 0;
+    const chosen = letter ? popups.findIndex((menu) => menu.accessKey === letter) : -1;
     const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
     event.preventDefault();
     event.stopPropagation();
