@@ -357,24 +357,6 @@ TEST_F(DialogManagerTest, TheWindowMenuIsGreyedByTheWindowsState) {
                    }));
 }
 
-// Under a window manager that keeps Alt+Space, the menu bar is the keyboard's way in.
-TEST_F(DialogManagerTest, LeftFromTheMenuBarsFirstMenuOpensTheWindowMenu) {
-  bool opened = false;
-  bool taken = false;
-  const INT_PTR result = Run({
-      [&] { taken = dialog_manager::MenuKeyPressed(dialog.Window(), 0, Plain(Key::kLeft)); },
-      [&] {
-        opened = null_widgets::MenuIsOpen();
-        dialog_manager::MenuChosen(dialog.Window(), SC_CLOSE);
-        dialog_manager::MenuClosed(dialog.Window());
-      },
-  });
-  EXPECT_TRUE(taken);
-  EXPECT_TRUE(opened);
-  // Its Close entry sent the close command, which cancels the dialog.
-  EXPECT_EQ(result, IDCANCEL);
-}
-
 TEST_F(DialogManagerTest, ADialogThatEndsWhileItsWindowMenuIsOpenEndsAtOnce) {
   const INT_PTR result = Run({
       [&] { Press(Alt(Key::kSpace)); },

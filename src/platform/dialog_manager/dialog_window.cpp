@@ -9,6 +9,7 @@
 #include "platform/dialog_manager/access_keys.h"
 #include "platform/dialog_manager/control_fit.h"
 #include "platform/dialog_manager/dialog_units.h"
+#include "platform/dialog_manager/menu_keys.h"
 #include "platform/dialog_manager/modal_loop.h"
 #include "platform/dialog_manager/prepared_texts.h"
 #include "platform/dialog_manager/tab_order.h"
@@ -88,17 +89,16 @@ DialogWindow::~DialogWindow() {
 }
 
 void DialogWindow::BuildMenuBar(const MenuTemplate& menu) {
-  std::vector<std::vector<widgets::MenuItem>> items;
   for (const MenuPopup& popup : menu.popups) {
-    auto& entries = items.emplace_back();
+    auto& entries = m_menuBarEntries.emplace_back();
     for (const MenuEntry& entry : popup.entries) {
       entries.push_back({entry.id, entry.text ? entry.text : ""});
     }
   }
   std::vector<widgets::MenuPopup> popups;
   for (std::size_t i = 0; i < menu.popups.size(); ++i) {
-    popups.push_back({menu.popups[i].text, items[i]});
     m_menuBarKeys.push_back(AccessKeyOf(menu.popups[i].text));
+    popups.push_back({menu.popups[i].text, m_menuBarEntries[i], m_menuBarKeys[i].value_or('\0')});
   }
   const PlatformTexts& texts = PreparedTexts();
   const widgets::WindowMenuButton button{texts.windowMenuName, texts.windowMenuDescription};
@@ -357,11 +357,10 @@ void DialogWindow::RunWindowMenu() {
   if (m_windowMenuOpen || m_ended) {
     return;
   }
-  const std::vector<widgets::MenuItem> entries =
-      m_windowMenu->Entries(widgets::IsMinimised(Widget()));
+  m_windowMenuEntries = m_windowMenu->Entries(widgets::IsMinimised(Widget()));
   m_windowMenuOpen = true;
   m_windowMenuChoice.reset();
-  widgets::ShowMenu(Widget(), entries);
+  widgets::ShowMenu(Widget(), m_windowMenuEntries);
   // A dialog that ends closes its menu; its choice is not sent.
   RunUntil([this] { return !m_windowMenuOpen || m_ended; });
   m_windowMenuOpen = false;
@@ -382,16 +381,17 @@ void DialogWindow::MenuClosed() {
   m_windowMenuOpen = false;
 }
 
-bool DialogWindow::MenuKey(int popup, const widgets::KeyPress& key) {
-  if (key.key == widgets::Key::kLeft && popup == 0 && m_windowMenu) {
-    widgets::CloseMenus(Widget());
+widgets::MenuAnswer DialogWindow::MenuKey(int popup, const widgets::KeyPress& key) {
+  const bool inWindowMenu = popup == kWindowMenuPopup && m_windowMenuOpen;
+  if (!inWindowMenu && (popup < 0 || popup >= static_cast<int>(m_menuBarEntries.size()))) {
+    return {};
+  }
+  const OpenMenu menu{popup, static_cast<int>(m_menuBarEntries.size()), m_windowMenu != nullptr,
+                      inWindowMenu ? m_windowMenuEntries : m_menuBarEntries[popup]};
+  const widgets::MenuAnswer answer = AnswerMenuKey(menu, key);
+  if (answer.step == widgets::MenuStep::kOpenPopup && answer.index == kWindowMenuPopup) {
     OpenWindowMenuSoon();
-    return true;
+    return {widgets::MenuStep::kLeave};
   }
-  if (key.key == widgets::Key::kRight && popup < 0 && m_hasMenuBar) {
-    widgets::CloseMenus(Widget());
-    RunSoon([](DialogWindow& dialog) { widgets::OpenMenuBarPopup(dialog.Widget(), 0); });
-    return true;
-  }
-  return false;
+  return answer;
 }

@@ -55,9 +55,9 @@ class DialogWindow : public HWND__ {
   void OpenWindowMenuSoon();
   void MenuChosen(unsigned id);
   void MenuClosed();
-  // Left from the menu bar's first menu goes to the window menu, and Right from the window menu
-  // to the menu bar, as on the desktop platform.
-  bool MenuKey(int popup, const widgets::KeyPress& key);
+  // What the widget set does with a key pressed in the open menu popup (kWindowMenuPopup for the
+  // window menu); the window menu, when the key leads there, opens once the menus are closed.
+  widgets::MenuAnswer MenuKey(int popup, const widgets::KeyPress& key);
 
  private:
   void BuildMenuBar(const MenuTemplate& menu);
@@ -74,8 +74,10 @@ class DialogWindow : public HWND__ {
   std::vector<std::unique_ptr<Control>> m_controls;
   bool m_hasMenuBar = false;
   std::vector<std::optional<char>> m_menuBarKeys;
+  std::vector<std::vector<widgets::MenuItem>> m_menuBarEntries;
   bool m_ended = false;
   INT_PTR m_result = 0;
   bool m_windowMenuOpen = false;
+  std::vector<widgets::MenuItem> m_windowMenuEntries;
   std::optional<unsigned> m_windowMenuChoice;
 };

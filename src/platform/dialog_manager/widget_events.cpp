@@ -43,9 +43,10 @@ bool KeyPressed(widgets::Widget* window, const widgets::KeyPress& key) {
   return dialog && HandleDialogKey(*dialog, key);
 }
 
-bool MenuKeyPressed(widgets::Widget* window, int popup, const widgets::KeyPress& key) {
+widgets::MenuAnswer MenuKeyPressed(widgets::Widget* window, int popup,
+                                   const widgets::KeyPress& key) {
   DialogWindow* dialog = DialogOf(window);
-  return dialog && dialog->MenuKey(popup, key);
+  return dialog ? dialog->MenuKey(popup, key) : widgets::MenuAnswer{};
 }
 
 void MenuChosen(widgets::Widget* window, unsigned id) {

@@ -71,8 +71,25 @@ struct WindowFrame {
   WindowRole role = WindowRole::kDialog;
 };
 
-// The keys the dialog manager acts on; every other key is the focused widget's alone.
-enum class Key { kOther, kTab, kEnter, kEscape, kSpace, kLeft, kRight, kF1, kF4, kF10, kLetter };
+// The keys the dialog manager acts on, in a dialog or in an open menu; every other key is the
+// focused widget's alone.
+enum class Key {
+  kOther,
+  kTab,
+  kEnter,
+  kEscape,
+  kSpace,
+  kLeft,
+  kRight,
+  kF1,
+  kF4,
+  kF10,
+  kLetter,
+  kUp,
+  kDown,
+  kHome,
+  kEnd,
+};
 
 struct KeyPress {
   Key key = Key::kOther;
@@ -93,6 +110,26 @@ struct MenuItem {
 struct MenuPopup {
   std::string text;
   std::span<const MenuItem> items;
+  // The upper-case letter or digit that opens it from the menu bar's menu mode; 0 for none. A
+  // toolkit that runs that mode itself finds it marked in the text.
+  char accessKey = 0;
+};
+
+// What a widget set does with a key pressed in an open menu, as the dialog manager answers it.
+enum class MenuStep {
+  kNothing,    // the key is spent
+  kWalk,       // the menu's own walk over its entries: Up, Down, Home and End
+  kOpenPopup,  // the menu closes and the menu bar's popup of that number opens, as OpenMenuBarPopup
+  kChoose,     // the entry of that number is chosen, separators counted; -1 for the highlighted
+  kClose,      // the menu closes; a menu bar's popup leaves the bar in its menu mode
+  kLeave,      // every menu closes and the menu mode ends, the keyboard back where it was
+};
+
+struct MenuAnswer {
+  MenuStep step = MenuStep::kNothing;
+  int index = -1;  // the popup of kOpenPopup, the entry of kChoose
+
+  bool operator==(const MenuAnswer&) const = default;
 };
 
 // The button at the left end of a menu bar that opens the window menu, as screen readers name it.
@@ -234,8 +271,10 @@ void ItemChosen(widgets::Widget* control, int index);
 // it and the widget must not.
 bool KeyPressed(widgets::Widget* window, const widgets::KeyPress& key);
 // A key pressed in an open menu of a window: popup is the number of the menu bar's popup, or -1
-// for the menu that ShowMenu showed. True when taken.
-bool MenuKeyPressed(widgets::Widget* window, int popup, const widgets::KeyPress& key);
+// for the menu that ShowMenu showed. The widget set does with the key what the answer says, and
+// nothing else.
+widgets::MenuAnswer MenuKeyPressed(widgets::Widget* window, int popup,
+                                   const widgets::KeyPress& key);
 // The user chose a command of the window's menu bar or of the menu ShowMenu showed.
 void MenuChosen(widgets::Widget* window, unsigned id);
 // A menu shown by ShowMenu closed, chosen or not.

@@ -31,6 +31,35 @@ bool Holds(const Widget* window, const Widget* widget) {
   return widget && (widget == window || widget->parent == window);
 }
 
+const std::vector<widgets::MenuItem>* EntriesOf(const Widget* window, int popup) {
+  if (popup < 0) {
+    return &g_menu;
+  }
+  const auto index = static_cast<std::size_t>(popup);
+  return index < window->menuBar.size() ? &window->menuBar[index] : nullptr;
+}
+
+const widgets::MenuItem* EntryAt(const std::vector<widgets::MenuItem>* entries, int index) {
+  if (!entries) {
+    return nullptr;
+  }
+  if (index < 0) {
+    const auto highlighted = std::find_if(entries->begin(), entries->end(), [](const auto& entry) {
+      return entry.enabled && !entry.text.empty();
+    });
+    return highlighted == entries->end() ? nullptr : &*highlighted;
+  }
+  const auto at = static_cast<std::size_t>(index);
+  return at < entries->size() ? &(*entries)[at] : nullptr;
+}
+
+// The shown menu's closing is reported, chosen or not.
+void CloseShownMenu(Widget* window) {
+  if (std::exchange(g_menuOpen, false)) {
+    dialog_manager::MenuClosed(window);
+  }
+}
+
 // Removes the owned widget from owners, which hold it.
 void Release(std::vector<std::unique_ptr<Widget>>& owners, const Widget* widget) {
   std::erase_if(owners, [widget](const auto& owned) { return owned.get() == widget; });
@@ -50,6 +79,30 @@ const std::vector<widgets::MenuItem>& ShownMenu() {
 
 bool MenuIsOpen() {
   return g_menuOpen;
+}
+
+widgets::MenuAnswer PressMenuKey(Widget* window, int popup, const widgets::KeyPress& key) {
+  const widgets::MenuAnswer answer = dialog_manager::MenuKeyPressed(window, popup, key);
+  switch (answer.step) {
+    case widgets::MenuStep::kOpenPopup:
+      CloseShownMenu(window);
+      widgets::OpenMenuBarPopup(window, answer.index);
+      break;
+    case widgets::MenuStep::kChoose:
+      if (const widgets::MenuItem* entry = EntryAt(EntriesOf(window, popup), answer.index)) {
+        dialog_manager::MenuChosen(window, entry->id);
+        CloseShownMenu(window);
+      }
+      break;
+    case widgets::MenuStep::kClose:
+    case widgets::MenuStep::kLeave:
+      CloseShownMenu(window);
+      break;
+    case widgets::MenuStep::kNothing:
+    case widgets::MenuStep::kWalk:
+      break;
+  }
+  return answer;
 }
 
 const std::vector<std::string>& ReportedFailures() {
@@ -288,8 +341,13 @@ void SetMeter(Widget* bar, int position, int /*minimum*/, int /*maximum*/) {
   bar->meter = position;
 }
 
-void CreateMenuBar(Widget* /*window*/, std::span<const MenuPopup> /*popups*/,
-                   const WindowMenuButton* /*windowMenu*/) {}
+void CreateMenuBar(Widget* window, std::span<const MenuPopup> popups,
+                   const WindowMenuButton* /*windowMenu*/) {
+  for (const MenuPopup& popup : popups) {
+    window->menuBar.emplace_back(popup.items.begin(), popup.items.end());
+  }
+}
+
 void OpenMenuBarPopup(Widget* /*window*/, int popup) {
   g_openedMenuBarPopup = popup;
 }

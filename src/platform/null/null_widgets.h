@@ -32,6 +32,7 @@ struct widgets::Widget {
   Selection selection;
   std::vector<std::string> items;
   int currentItem = -1;
+  std::vector<std::vector<MenuItem>> menuBar;  // each popup's entries
   int meter = 0;
   std::vector<std::unique_ptr<Widget>> children;
 };
@@ -43,6 +44,11 @@ void Post(std::function<void()> step);
 // The entries of the menu shown last, and whether it is open still.
 const std::vector<widgets::MenuItem>& ShownMenu();
 bool MenuIsOpen();
+// Reports a key pressed in the open menu popup of window (-1 for the shown menu) and does what
+// the dialog manager answers, as a widget set does; the answer is returned. The null set walks no
+// menu: the entry highlighted is the first that can be chosen, as a menu opened from the keyboard
+// has it.
+widgets::MenuAnswer PressMenuKey(widgets::Widget* window, int popup, const widgets::KeyPress& key);
 // The failures reported, in order.
 const std::vector<std::string>& ReportedFailures();
 // The menu bar's menu opened last, forgotten once asked; -1 for none.

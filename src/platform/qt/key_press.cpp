@@ -20,6 +20,14 @@ Key KeyOf(int code) {
       return Key::kLeft;
     case Qt::Key_Right:
       return Key::kRight;
+    case Qt::Key_Up:
+      return Key::kUp;
+    case Qt::Key_Down:
+      return Key::kDown;
+    case Qt::Key_Home:
+      return Key::kHome;
+    case Qt::Key_End:
+      return Key::kEnd;
     case Qt::Key_F1:
       return Key::kF1;
     case Qt::Key_F4:

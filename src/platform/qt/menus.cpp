@@ -1,6 +1,6 @@
 // Menus of the widget set on Qt: a window's menu bar with the window menu's button at its left
-// end, and the popup menu the dialog manager shows there. Keys in an open menu reach the dialog
-// manager before the menu sees them.
+// end, and the popup menu the dialog manager shows there. A key in an open menu goes to the
+// dialog manager, and the menu does what it answers.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,23 +23,84 @@ WindowWidget* WindowOf(const widgets::Widget* window) {
   return dynamic_cast<WindowWidget*>(QtWidget(window));
 }
 
-// Passes a menu's keys to the dialog manager first.
+// Passes a menu's keys to the dialog manager and does what it answers, through the menu's and
+// the menu bar's own keys where they do the same, so that Qt ends its menu mode as it does for
+// them.
 class MenuKeys final : public QObject {
  public:
   MenuKeys(widgets::Widget* window, QObject* parent) : QObject(parent), m_window(window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (event->type() != QEvent::KeyPress || !menu || event == m_forwarded) {
       return false;
     }
-    const int popup = watched->property(kPopupProperty).toInt();
-    return dialog_manager::MenuKeyPressed(m_window, popup,
-                                          KeyPressOf(*static_cast<QKeyEvent*>(event)));
+    const int popup = menu->property(kPopupProperty).toInt();
+    const widgets::MenuAnswer answer = dialog_manager::MenuKeyPressed(
+        m_window, popup, KeyPressOf(*static_cast<QKeyEvent*>(event)));
+    // The key itself walks the menu; every other answer spends it.
+    if (answer.step == widgets::MenuStep::kWalk) {
+      return false;
+    }
+    CarryOut(menu, answer);
+    return true;
   }
 
  private:
+  void CarryOut(QMenu* menu, const widgets::MenuAnswer& answer) {
+    switch (answer.step) {
+      case widgets::MenuStep::kOpenPopup:
+        widgets::CloseMenus(m_window);
+        widgets::OpenMenuBarPopup(m_window, answer.index);
+        break;
+      case widgets::MenuStep::kChoose:
+        Choose(menu, answer.index);
+        break;
+      case widgets::MenuStep::kClose:
+        Forward(menu, Qt::Key_Escape);
+        break;
+      case widgets::MenuStep::kLeave:
+        Leave();
+        break;
+      case widgets::MenuStep::kNothing:
+      case widgets::MenuStep::kWalk:
+        break;
+    }
+  }
+
+  // The entry is highlighted and chosen by the menu's Enter, which closes the menus first.
+  void Choose(QMenu* menu, int entry) {
+    const QList<QAction*> actions = menu->actions();
+    QAction* chosen = entry < 0                ? menu->activeAction()
+                      : entry < actions.size() ? actions[entry]
+                                               : nullptr;
+    if (chosen) {
+      menu->setActiveAction(chosen);
+      Forward(menu, Qt::Key_Return);
+    }
+  }
+
+  // A menu bar that has the keyboard is in its menu mode, which its Escape ends.
+  void Leave() {
+    widgets::CloseMenus(m_window);
+    const WindowWidget* window = WindowOf(m_window);
+    if (QMenuBar* bar = window ? window->MenuBar() : nullptr; bar && bar->hasFocus()) {
+      Forward(bar, Qt::Key_Escape);
+    }
+  }
+
+  // The key goes to the widget's own handling, past this filter: that one event, not the keys of
+  // a modal box that the choice it makes may run meanwhile.
+  void Forward(QWidget* widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    m_forwarded = &press;
+    QCoreApplication::sendEvent(widget, &press);
+    m_forwarded = nullptr;
+  }
+
   widgets::Widget* m_window;
+  const QEvent* m_forwarded = nullptr;
 };
 
 void AddItems(QMenu* menu, std::span<const widgets::MenuItem> items) {

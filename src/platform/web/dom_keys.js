@@ -8,7 +8,7 @@ Object.assign(KadenzoDom, {
   takenKeys: new Set(),
   // widgets::Key's numbers.
   keys: { other: 0, tab: 1, enter: 2, escape: 3, space: 4, left: 5, right: 6, f1: 7, f4: 8,
-          f10: 9, letter: 10 },
+          f10: 9, letter: 10, up: 11, down: 12, home: 13, end: 14 },
   modifierRows: { none: 0, anyShift: 1, alt: 2 },
 
   takeKey(key, modifiers) {
@@ -22,7 +22,8 @@ Object.assign(KadenzoDom, {
   // The key's number and its modifier and letter bits, as events.cpp unpacks them.
   keyOf(event) {
     const named = { Tab: 'tab', Enter: 'enter', Escape: 'escape', ' ': 'space',
-                    ArrowLeft: 'left', ArrowRight: 'right', F1: 'f1', F4: 'f4', F10: 'f10' };
+                    ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+                    Home: 'home', End: 'end', F1: 'f1', F4: 'f4', F10: 'f10' };
     let key = this.keys[named[event.key]] || this.keys.other;
     let letter = 0;
     const code = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);

@@ -1,8 +1,6 @@
 // The page's menus: a window's menu bar (the window menu's button at its left end, then its
-// popups) and the menu the program shows at that button. An open menu has the keyboard: Up,
-// Down, Home and End walk its entries; every other key goes to the dialog manager first and,
-// left to the menu, Left and Right walk the menu bar, Enter and Space choose, Escape closes, and
-// a letter chooses the entry of that access key.
+// popups) and the menu the program shows at that button. An open menu has the keyboard: each key
+// goes to the dialog manager, and the menu does what it answers (menuAnswer).
 
 Object.assign(KadenzoDom, {
   // The menu bar's menu mode after Escape closed its menu: the menu's title stays marked, and the
@@ -11,6 +9,8 @@ Object.assign(KadenzoDom, {
   // The menu open now: its window, its popup number (-1 for the shown menu), and where the
   // keyboard was before it opened.
   openMenu: null,
+  // widgets::MenuStep's numbers.
+  menuSteps: { nothing: 0, walk: 1, openPopup: 2, choose: 3, close: 4, leave: 5 },
 
   createMenuBar(window, withWindowMenu, name, description) {
     const record = this.record(window);
@@ -38,7 +38,9 @@ Object.assign(KadenzoDom, {
     }
   },
 
-  addMenuBarPopup(window, text) {
+  // The access key is the character code of the letter or digit that opens the menu from the
+  // menu bar's menu mode, 0 for none.
+  addMenuBarPopup(window, text, accessKey) {
     const record = this.record(window);
     if (!record || !record.menuBar) {
       return;
@@ -57,9 +59,7 @@ Object.assign(KadenzoDom, {
                    this.openMenu.popup === popup;
       open ? this.closeMenus(window) : this.openPopup(window, popup, false);
     });
-    const access = /&([^&])/.exec(text);
-    const key = access ? access[1].toUpperCase() : '';
-    record.popups.push(Object.assign({ button, key }, this.makeMenu(record, text)));
+    record.popups.push(Object.assign({ button, accessKey }, this.makeMenu(record, text)));
   },
 
   makeMenu(record, text) {
@@ -82,8 +82,11 @@ Object.assign(KadenzoDom, {
     if (!menu) {
       return;
     }
+    // A separator takes its place among the entries, which the dialog manager counts by number.
     if (!text) {
-      this.make('div', 'kadenzo-menu-separator', menu.menu).setAttribute('role', 'separator');
+      const separator = this.make('div', 'kadenzo-menu-separator', menu.menu);
+      separator.setAttribute('role', 'separator');
+      menu.items.push({ id: 0, element: separator, enabled: false });
       return;
     }
     const [label, shortcut] = text.split('\t');
@@ -100,8 +103,7 @@ Object.assign(KadenzoDom, {
     if (!enabled) {
       element.setAttribute('aria-disabled', 'true');
     }
-    const access = /&([^&])/.exec(label);
-    const item = { id, element, enabled, key: access ? access[1].toUpperCase() : '' };
+    const item = { id, element, enabled };
     element.addEventListener('mousedown', (event) => event.preventDefault());
     element.addEventListener('click', () => this.choose(window, item));
     element.addEventListener('mousemove', () => enabled && element.focus({ preventScroll: true }));
@@ -200,19 +202,14 @@ Object.assign(KadenzoDom, {
     return record && this.openMenu ? this.popupOf(record, this.openMenu.popup) : null;
   },
 
-  // Up, Down, Home and End are the menu's own; every other key the dialog manager sees first.
+  // Every key of an open menu is the dialog manager's to answer.
   menuKey(event) {
     if (!this.openMenu) {
       return false;
     }
     const { window, popup } = this.openMenu;
-    const walk = { ArrowDown: 1, ArrowUp: -1, Home: 'first', End: 'last' }[event.key];
     event.preventDefault();
     event.stopPropagation();
-    if (walk) {
-      this.walkMenu(this.openMenuOf(window), walk);
-      return true;
-    }
     const [key, bits] = this.keyOf(event);
     if (key !== this.keys.other) {
       this.post(this.report.menuKeyPressed, window, key, bits, popup);
@@ -238,10 +235,11 @@ Object.assign(KadenzoDom, {
   // any other key leaves the mode.
   menuBarKey(event) {
     const { window, popup } = this.menuBarMode;
-    const count = this.record(window).popups.length;
-    const letter = /^Key([A-Z])$/.exec(event.code);
-    const chosen = letter ? this.record(window).popups.findIndex((menu) => menu.key === letter[1])
-                          : -1;
+    const popups = this.record(window).popups;
+    const count = popups.length;
+    const [key, bits] = this.keyOf(event);
+    const letter = key === this.keys.letter ? bits >> 8 : 0;
+    const chosen = letter ? popups.findIndex((menu) => menu.accessKey === letter) : -1;
     const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
     event.preventDefault();
     event.stopPropagation();
@@ -274,32 +272,32 @@ Object.assign(KadenzoDom, {
     items[next].element.focus({ preventScroll: true });
   },
 
-  menuKeyNotTaken(window, popup, key, bits) {
+  // The dialog manager's answer to a key of the menu, if that menu is still the one open.
+  menuAnswer(window, popup, key, step, index) {
     const open = this.openMenu;
     const record = this.record(window);
     if (!open || open.window !== window || open.popup !== popup || !record) {
       return;
     }
     const menu = this.popupOf(record, popup);
-    const count = record.popups ? record.popups.length : 0;
-    if ((key === this.keys.left || key === this.keys.right) && popup >= 0 && count > 1) {
-      const step = key === this.keys.left ? -1 : 1;
-      this.openPopup(window, (popup + step + count) % count, true);
-    } else if (key === this.keys.enter || key === this.keys.space) {
-      const item = menu.items.find((entry) => entry.element === document.activeElement);
-      if (item) {
-        this.choose(window, item);
-      }
-    } else if (key === this.keys.escape && popup >= 0) {
-      this.enterMenuBarMode(window, popup);
-    } else if (key === this.keys.escape || (key === this.keys.f10 && bits === 0)) {
+    const steps = this.menuSteps;
+    const walk = { [this.keys.down]: 1, [this.keys.up]: -1, [this.keys.home]: 'first',
+                   [this.keys.end]: 'last' }[key];
+    if (step === steps.walk && walk) {
+      this.walkMenu(menu, walk);
+    } else if (step === steps.openPopup) {
       this.closeMenus(window);
-    } else if (key === this.keys.letter) {
-      const letter = String.fromCharCode(bits >> 8);
-      const item = menu.items.find((entry) => entry.key === letter && entry.enabled);
+      this.openPopup(window, index, true);
+    } else if (step === steps.choose) {
+      const item = index < 0 ? menu.items.find((entry) => entry.element === document.activeElement)
+                             : menu.items[index];
       if (item) {
         this.choose(window, item);
       }
+    } else if (step === steps.close && popup >= 0) {
+      this.enterMenuBarMode(window, popup);
+    } else if (step === steps.close || step === steps.leave) {
+      this.closeMenus(window);
     }
   },
 });

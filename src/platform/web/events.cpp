@@ -45,9 +45,9 @@ EM_JS(int, kadenzo_dom_next_event, (int* fields), {
   return 1;
 });
 
-// A key of an open menu that the dialog manager left to the menu.
-EM_JS(void, kadenzo_dom_menu_key_not_taken, (int window, int popup, int key, int bits),
-      { KadenzoDom.menuKeyNotTaken(window, popup, key, bits); });
+// What the dialog manager answered for a key of an open menu, for the page to do.
+EM_JS(void, kadenzo_dom_menu_answer, (int window, int popup, int key, int step, int index),
+      { KadenzoDom.menuAnswer(window, popup, key, step, index); });
 
 widgets::KeyPress KeyPressOf(int key, int bits) {
   const char letter = static_cast<char>((bits >> kLetterShift) & kLetterMask);
@@ -56,7 +56,7 @@ widgets::KeyPress KeyPressOf(int key, int bits) {
 }
 
 // The page held the key back for the dialog manager. A key of the dialog itself has no action of
-// the page's to go on to; a menu's key goes on to the menu.
+// the page's to go on to; a menu's key goes back to the menu with the answer.
 void DeliverKey(widgets::Widget* window, const Fields& fields) {
   const widgets::KeyPress key = KeyPressOf(fields[2], fields[3]);
   if (static_cast<Report>(fields[0]) == Report::kKeyPressed) {
@@ -64,8 +64,10 @@ void DeliverKey(widgets::Widget* window, const Fields& fields) {
     return;
   }
   const int popup = fields[4];
-  if (!dialog_manager::MenuKeyPressed(window, popup, key) && web_widgets::Find(fields[1])) {
-    kadenzo_dom_menu_key_not_taken(fields[1], popup, fields[2], fields[3]);
+  const widgets::MenuAnswer answer = dialog_manager::MenuKeyPressed(window, popup, key);
+  if (web_widgets::Find(fields[1])) {
+    kadenzo_dom_menu_answer(fields[1], popup, fields[2], static_cast<int>(answer.step),
+                            answer.index);
   }
 }
 

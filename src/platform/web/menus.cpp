@@ -16,8 +16,8 @@ EM_JS(void, kadenzo_dom_create_menu_bar,
         KadenzoDom.createMenuBar(window, withWindowMenu != 0, UTF8ToString(name),
                                  UTF8ToString(description));
       });
-EM_JS(void, kadenzo_dom_add_menu_bar_popup, (int window, const char* text),
-      { KadenzoDom.addMenuBarPopup(window, UTF8ToString(text)); });
+EM_JS(void, kadenzo_dom_add_menu_bar_popup, (int window, const char* text, int accessKey),
+      { KadenzoDom.addMenuBarPopup(window, UTF8ToString(text), accessKey); });
 EM_JS(void, kadenzo_dom_add_menu_item,
       (int window, int popup, unsigned id, const char* text, int enabled),
       { KadenzoDom.addMenuItem(window, popup, id, UTF8ToString(text), enabled != 0); });
@@ -43,7 +43,7 @@ void CreateMenuBar(Widget* window, std::span<const MenuPopup> popups,
                               windowMenu ? windowMenu->name.c_str() : "",
                               windowMenu ? windowMenu->description.c_str() : "");
   for (std::size_t i = 0; i < popups.size(); ++i) {
-    kadenzo_dom_add_menu_bar_popup(window->id, popups[i].text.c_str());
+    kadenzo_dom_add_menu_bar_popup(window->id, popups[i].text.c_str(), popups[i].accessKey);
     AddItems(window->id, static_cast<int>(i), popups[i].items);
   }
 }
