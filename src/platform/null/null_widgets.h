@@ -3,6 +3,12 @@
 // tests of the dialog manager and the framework. Nothing happens by itself: a test posts what the
 // user does (the dialog_manager:: reports of widgets.h), and WaitForEvents runs the posted steps in
 // turn, after what the dialog manager asked to run soon, answering false once none is left.
+//
+// Implements every operation of widgets.h as state a test reads back: windows with their role,
+// shown and minimised state, controls with text, check, focus, selection, items and meter, the
+// menu shown last and the menu bar's popup opened last. Measures every character 6 pixels wide and
+// a line 16 tall. Leaves out: drawing, icons (CreateIcon answers nullptr, IconSize 0), placement
+// (ShowModal and ShowBeside only show), the alarm and failures beyond noting them.
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,13 @@
 #pragma once
 // What a widgets::Widget is in the browser: a number that names its element on the page's side
 // (dom_*.js), with the window or owner it belongs to. The records live until Destroy.
+//
+// The widget set in the browser implements every operation of widgets.h in the page: windows
+// drawn and moved by the page as their window manager, controls as native elements with their
+// ARIA roles, the modal loops over Asyncify, the alarm over the browser's timers. Leaves out: the
+// keys the browser or the window manager keeps before the page sees them (Ctrl+W, Alt+Tab; the
+// help says which), the platform's sound for a message box, a window of its own for the program
+// outside an installed app.
 
 #include <string>
 
