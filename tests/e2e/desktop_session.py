@@ -26,22 +26,34 @@ from gi.repository import Atspi, GLib  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed  # noqa: E402
 from desktops import MAIN_TITLE, desktop  # noqa: E402
-from session_checks import (Failure, Witness, check, check_period,  # noqa: E402,F401
-                            check_presses_every_500_ms, xdotool)
+from session_checks import (
+    Failure,
+    Witness,
+    check,
+    check_period,  # noqa: E402,F401
+    check_presses_every_500_ms,
+    xdotool,
+)
 
-BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
-         "ビート": "ビート"}
+BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms", "ビート": "ビート"}
 LAMPS = ["1拍目", "2拍目", "3拍目", "4拍目"]
-CONTROL_ROLES = {Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON,
-                 Atspi.Role.COMBO_BOX, Atspi.Role.PROGRESS_BAR}
+CONTROL_ROLES = {
+    Atspi.Role.TEXT,
+    Atspi.Role.PUSH_BUTTON,
+    Atspi.Role.RADIO_BUTTON,
+    Atspi.Role.COMBO_BOX,
+    Atspi.Role.PROGRESS_BAR,
+}
 
 # What a screen reader reads of each control of the opened window, in the window's order: role,
 # name, description and value (a box's text, the meter's position, a lamp's or button's state).
 # The Windows build's check reads the same file (tests/windows/accessibility_probe).
-with open(os.path.join(os.path.dirname(__file__), "opening_controls.json"),
-          encoding="utf-8") as table:
-    OPENING_CONTROLS = [(row["role"], row["name"], row["description"], row["value"])
-                        for row in json.load(table)]
+with open(
+    os.path.join(os.path.dirname(__file__), "opening_controls.json"), encoding="utf-8"
+) as table:
+    OPENING_CONTROLS = [
+        (row["role"], row["name"], row["description"], row["value"]) for row in json.load(table)
+    ]
 
 
 @contextlib.contextmanager
@@ -78,8 +90,11 @@ def find_application(name, pid, seconds=30):
                 return child
         time.sleep(0.1)
     desktop = Atspi.get_desktop(0)
-    shown = [(child.get_name(), child.get_process_id()) for child in
-             (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())) if child]
+    shown = [
+        (child.get_name(), child.get_process_id())
+        for child in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+        if child
+    ]
     raise Failure(f"no application {name!r} of process {pid} on the accessibility bus ({shown})")
 
 
@@ -132,9 +147,13 @@ class Window:
         return text_of(self.control(Atspi.Role.TEXT, name))
 
     def lit_lamps(self):
-        return [i for i, name in enumerate(LAMPS)
-                if self.control(Atspi.Role.RADIO_BUTTON, name).get_state_set().contains(
-                    Atspi.StateType.CHECKED)]
+        return [
+            i
+            for i, name in enumerate(LAMPS)
+            if self.control(Atspi.Role.RADIO_BUTTON, name)
+            .get_state_set()
+            .contains(Atspi.StateType.CHECKED)
+        ]
 
     def combo(self):
         return next(n for n in descendants(self.frame) if n.get_role() == Atspi.Role.COMBO_BOX)
@@ -142,10 +161,12 @@ class Window:
     def controls(self):
         """(role, name, description, value) of every control, as a screen reader reads it; the
         text field inside the combo box is its value, not a control of its own."""
-        return [(node.get_role_name(), node.get_name(), node.get_description(), value_of(node))
-                for node in descendants(self.frame)
-                if node.get_role() in CONTROL_ROLES and
-                node.get_parent().get_role() != Atspi.Role.COMBO_BOX]
+        return [
+            (node.get_role_name(), node.get_name(), node.get_description(), value_of(node))
+            for node in descendants(self.frame)
+            if node.get_role() in CONTROL_ROLES
+            and node.get_parent().get_role() != Atspi.Role.COMBO_BOX
+        ]
 
     def choose_signature(self, index):
         """Opens the time-signature list by its arrow and moves down to item index."""
@@ -230,16 +251,18 @@ def action_names(node):
     # The binding offers only the call that libatspi marks as deprecated for the action's name.
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", DeprecationWarning)
-        return [Atspi.Action.get_action_name(node, i)
-                for i in range(Atspi.Action.get_n_actions(node))]
+        return [
+            Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))
+        ]
 
 
 def do_action(node, name):
     """Performs node's action name through the Action interface, as a screen reader does."""
     names = action_names(node)
     if name not in names:
-        raise Failure(f"{node.get_role_name()} {node.get_name()!r} has no action {name!r} "
-                      f"({names})")
+        raise Failure(
+            f"{node.get_role_name()} {node.get_name()!r} has no action {name!r} " f"({names})"
+        )
     Atspi.Action.do_action(node, names.index(name))
 
 
@@ -249,8 +272,7 @@ def check_meter_read_only(window):
     among the actions of everything that has a value, and offers no way to leave them out.)"""
     meter = window.control(Atspi.Role.PROGRESS_BAR, "信頼度")
     before = Atspi.Value.get_current_value(meter)
-    check(meter.get_state_set().contains(Atspi.StateType.READ_ONLY),
-          "the meter reads as read-only")
+    check(meter.get_state_set().contains(Atspi.StateType.READ_ONLY), "the meter reads as read-only")
     Atspi.Value.set_current_value(meter, before + 50)
     for name in ("Increase", "Decrease"):
         if name in action_names(meter):
@@ -263,13 +285,17 @@ def check_meter_read_only(window):
 def check_opening(window):
     x, y, width, height = window.on_screen(window.frame, MAIN_TITLE)
     centre = (x + width / 2, y + height / 2)
-    check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
-          f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
+    check(
+        abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
+        f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})",
+    )
     controls = window.controls()
     for control in controls:
         print("  screen reader:", " | ".join(str(part) for part in control))
-    check(controls == [tuple(row) for row in OPENING_CONTROLS],
-          "every control has a name that says what it is and a value that says its state")
+    check(
+        controls == [tuple(row) for row in OPENING_CONTROLS],
+        "every control has a name that says what it is and a value that says its state",
+    )
 
 
 def check_measurement(window):
@@ -311,8 +337,10 @@ def check_signature_by_action(window):
     settled = chosen + SETTLE_SECONDS + witness.waited_ms / 1000
     after = [round((when - chosen) * 1000) for when, _ in changes if when > settled]
     choice = value_of(window.combo())
-    check(choice == "OFF" and not after,
-          f"OFF chosen by its item's action stops the lamps ({choice}, lit {after} ms after it)")
+    check(
+        choice == "OFF" and not after,
+        f"OFF chosen by its item's action stops the lamps ({choice}, lit {after} ms after it)",
+    )
     check_lamps_in_three(window, window.choose_signature_by_action, "by its item's action")
 
 
@@ -330,16 +358,22 @@ def check_reset(window):
 
 def check_manual_tempo(window):
     window.type_tempo("90")
-    states = {name: value_of(window.control(Atspi.Role.PUSH_BUTTON, name))
-              for name in ("ビート", "テンポを設定")}
-    check(states == {"ビート": "disabled", "テンポを設定": "enabled"},
-          f"in manual entry Beat reads as disabled and Set as enabled ({states})")
-    def observe(retry):
-        return lamp_changes(3.2, (lambda: None) if retry else
-                            lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定"))
+    states = {
+        name: value_of(window.control(Atspi.Role.PUSH_BUTTON, name)) for name in ("ビート", "テンポを設定")
+    }
+    check(
+        states == {"ビート": "disabled", "テンポを設定": "enabled"},
+        f"in manual entry Beat reads as disabled and Set as enabled ({states})",
+    )
 
-    check_period(observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms",
-                 window.pid())
+    def observe(retry):
+        return lamp_changes(
+            3.2, (lambda: None) if retry else lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定")
+        )
+
+    check_period(
+        observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms", window.pid()
+    )
 
 
 def shown_window(application, name, seconds=3):
@@ -347,8 +381,7 @@ def shown_window(application, name, seconds=3):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         for node in descendants(application):
-            if node.get_name() == name and node.get_state_set().contains(
-                    Atspi.StateType.SHOWING):
+            if node.get_name() == name and node.get_state_set().contains(Atspi.StateType.SHOWING):
                 return node
         time.sleep(0.1)
     return None
@@ -370,19 +403,28 @@ def check_window_menu(application, window):
     of the application: a screen reader meets it as it shows."""
     button = window.control(Atspi.Role.PUSH_BUTTON, "システム メニュー")
     shown = events_during(1.0, "object:state-changed:showing", lambda: do_action(button, "Press"))
-    entries = [entry for _, source, detail in shown
-               if detail and source.get_role() == Atspi.Role.POPUP_MENU
-               for entry in descendants(source) if entry.get_name() == ABOUT_ENTRY]
+    entries = [
+        entry
+        for _, source, detail in shown
+        if detail and source.get_role() == Atspi.Role.POPUP_MENU
+        for entry in descendants(source)
+        if entry.get_name() == ABOUT_ENTRY
+    ]
     check(entries, f"pressing the window menu's button opens the window menu, with {ABOUT_ENTRY}")
     do_action(entries[0], "Press")
     about = shown_window(application, "Kadenzoについて")
     check(about and about.get_role() == Atspi.Role.DIALOG, "its entry opens the About box")
-    ok = next(n for n in descendants(about)
-              if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "OK")
+    ok = next(
+        n
+        for n in descendants(about)
+        if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "OK"
+    )
     do_action(ok, "Press")
     time.sleep(0.3)
-    check(not shown_window(application, "Kadenzoについて", seconds=0.5),
-          "and its OK button, pressed by its action, closes it")
+    check(
+        not shown_window(application, "Kadenzoについて", seconds=0.5),
+        "and its OK button, pressed by its action, closes it",
+    )
 
 
 HELP_TITLE = "kadenzo のヘルプ"
@@ -392,18 +434,21 @@ def check_help_announced(application, window):
     """F1 shows the help beside the window without taking the keyboard. A screen reader speaks
     what shows without the focus when it is a notification: the help announces itself as one,
     named by its title, with its text readable."""
-    shown = events_during(1.0, "object:state-changed:showing",
-                          lambda: window.desktop.keys("F1"))
+    shown = events_during(1.0, "object:state-changed:showing", lambda: window.desktop.keys("F1"))
     announced = [(source.get_role(), source.get_name()) for _, source, detail in shown if detail]
-    check((Atspi.Role.NOTIFICATION, HELP_TITLE) in announced,
-          f"F1 announces the help as a notification named {HELP_TITLE!r}")
+    check(
+        (Atspi.Role.NOTIFICATION, HELP_TITLE) in announced,
+        f"F1 announces the help as a notification named {HELP_TITLE!r}",
+    )
     help_window = shown_window(application, HELP_TITLE)
     for node in [help_window, *descendants(help_window)]:
         print("  screen reader:", node.get_role_name(), "|", node.get_name().replace("\n", " / "))
     labels = [n.get_name() for n in descendants(help_window) if n.get_role() == Atspi.Role.LABEL]
     check(labels and labels[0].startswith("Kadenzo の使い方"), "its help text is readable")
-    check(window.frame.get_state_set().contains(Atspi.StateType.ACTIVE),
-          "and the main window keeps the keyboard")
+    check(
+        window.frame.get_state_set().contains(Atspi.StateType.ACTIVE),
+        "and the main window keeps the keyboard",
+    )
     close = next(n for n in descendants(help_window) if n.get_role() == Atspi.Role.PUSH_BUTTON)
     do_action(close, "Press")
     time.sleep(0.3)
@@ -419,19 +464,25 @@ def check_help_beside(window, shots):
     time.sleep(0.3)
     window.desktop.screenshot(os.path.join(shots, "help.png"))
     main, beside = window.on_screen(window.frame, MAIN_TITLE), window.on_screen(shown, HELP_TITLE)
-    check(not overlaps(main, beside),
-          f"the help opens beside the window, not over it (help {beside}, window {main})")
+    check(
+        not overlaps(main, beside),
+        f"the help opens beside the window, not over it (help {beside}, window {main})",
+    )
     window.desktop.keys("Return")
     time.sleep(0.5)
     window.desktop.keys("Return")
     time.sleep(0.2)
     beats = window.box_text("ビート")
-    check(beats == "1", f"the window keeps the keyboard: two presses after F1 are one beat ({beats})")
+    check(
+        beats == "1", f"the window keeps the keyboard: two presses after F1 are one beat ({beats})"
+    )
     close = next(node for node in descendants(shown) if node.get_role() == Atspi.Role.PUSH_BUTTON)
     window.click_node(close)
     time.sleep(0.3)
-    check(not shown_window(window.application, HELP_TITLE, seconds=0.5),
-          "its Close button, clicked, closes the help")
+    check(
+        not shown_window(window.application, HELP_TITLE, seconds=0.5),
+        "its Close button, clicked, closes the help",
+    )
     window.click(Atspi.Role.PUSH_BUTTON, "リセット")
     time.sleep(0.2)
 
@@ -451,9 +502,11 @@ def check_ends(app, how, seconds):
         except subprocess.TimeoutExpired:
             raise Failure(f"{how} did not end the program within {seconds + HUNG_SECONDS} s")
     took = time.monotonic() - started
-    check(status == 0 and took <= seconds + witness.total_waited_ms / 1000,
-          f"{how} ends the program within {seconds} s and its {witness.total_waited_ms:.0f} ms "
-          f"of waits with status 0 ({status}, in {took:.2f} s)")
+    check(
+        status == 0 and took <= seconds + witness.total_waited_ms / 1000,
+        f"{how} ends the program within {seconds} s and its {witness.total_waited_ms:.0f} ms "
+        f"of waits with status 0 ({status}, in {took:.2f} s)",
+    )
 
 
 def check_shortcuts_after_boxes(application, window):
@@ -470,11 +523,14 @@ def check_shortcuts_after_boxes(application, window):
         time.sleep(0.3)
         check(not shown_window(application, title, seconds=0.5), f"Enter closes {box}")
         states = window.frame.get_state_set()
-        check(states.contains(Atspi.StateType.ACTIVE),
-              f"after {box} closes the main window is active again")
+        check(
+            states.contains(Atspi.StateType.ACTIVE),
+            f"after {box} closes the main window is active again",
+        )
     window.desktop.keys("F1")
-    check(shown_window(application, HELP_TITLE),
-          "and F1 opens the help after the boxes have closed")
+    check(
+        shown_window(application, HELP_TITLE), "and F1 opens the help after the boxes have closed"
+    )
     window.click(Atspi.Role.PUSH_BUTTON, "リセット")
     time.sleep(0.2)
 
@@ -522,12 +578,19 @@ def close_session(app, _application, window):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("program")
     options.add_argument("desktop", choices=["x11", "wayland"])
     options.add_argument("shots", help="the folder for the screenshots")
     program, desktop_name, shots = vars(options.parse_args()).values()
     os.makedirs(shots, exist_ok=True)
-    sys.exit(run_session(program, functools.partial(desktop_session, shots=shots), close_session,
-                         desktop_name=desktop_name))
+    sys.exit(
+        run_session(
+            program,
+            functools.partial(desktop_session, shots=shots),
+            close_session,
+            desktop_name=desktop_name,
+        )
+    )

@@ -46,21 +46,28 @@ def check_ended(app, cause, said):
         app.kill()
         raise Failure(f"{cause}: the program did not end within {END_SECONDS} s") from None
     print(f"  the program said: {errors.strip()!r}")
-    check(app.returncode == 1,
-          f"{cause}: the program ends with status 1, not by a signal ({app.returncode})")
+    check(
+        app.returncode == 1,
+        f"{cause}: the program ends with status 1, not by a signal ({app.returncode})",
+    )
     check(said in errors, f"and says why ({said!r})")
 
 
 def check_no_display(program):
     env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "DISPLAY")}
     env.update(DISPLAY=NO_SUCH_DISPLAY, QT_QPA_PLATFORM="xcb")
-    check_ended(started(program, env), f"no display at {NO_SUCH_DISPLAY}",
-                "could not connect to display")
+    check_ended(
+        started(program, env), f"no display at {NO_SUCH_DISPLAY}", "could not connect to display"
+    )
 
 
 def x11_window(server, title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True, env=dict(os.environ, DISPLAY=server))
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+        capture_output=True,
+        text=True,
+        env=dict(os.environ, DISPLAY=server),
+    )
     ids = found.stdout.split()
     return int(ids[0]) if ids else None
 
@@ -73,8 +80,9 @@ def check_x11_connection_ended(program):
         connection.create_resource_object("window", x11_window(server, TITLE)).kill_client()
         connection.sync()
         connection.close()
-        check_ended(app, "the X server ended the program's connection (xkill)",
-                    "The X11 connection broke")
+        check_ended(
+            app, "the X server ended the program's connection (xkill)", "The X11 connection broke"
+        )
 
 
 def wayland_window_shown(env):
@@ -93,8 +101,9 @@ def check_wayland_compositor_gone(program):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("program")
     program = options.parse_args().program
     try:

@@ -21,8 +21,14 @@ import threading
 import time
 import tty
 
-from desktop_session import (OPENING_CONTROLS, Window, find_application, running,
-                             shown_window, value_of)
+from desktop_session import (
+    OPENING_CONTROLS,
+    Window,
+    find_application,
+    running,
+    shown_window,
+    value_of,
+)
 from gi.repository import Atspi  # noqa: E402  (its version asked for by desktop_session)
 from desktops import desktop  # noqa: E402
 from session_checks import Failure, check  # noqa: E402
@@ -34,8 +40,11 @@ SPEECH_SECONDS = 4
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{", re.DOTALL)
 # How Orca names the roles of the window's controls, and what it says of a box's text when the
 # focus arrives: the dialog manager selects the whole text of a box that Tab reaches.
-SPOKEN_ROLES = {"text": "read only text", "push button": "push button",
-                "combo box": "editable combo box"}
+SPOKEN_ROLES = {
+    "text": "read only text",
+    "push button": "push button",
+    "combo box": "editable combo box",
+}
 
 
 class Speech:
@@ -53,8 +62,9 @@ class Speech:
             return []
         with open(self.log, encoding="utf-8", errors="replace") as file:
             file.seek(mark)
-            return [m.group(1) for m in UTTERANCE.finditer(file.read())
-                    if not m.group(1).endswith(" ")]
+            return [
+                m.group(1) for m in UTTERANCE.finditer(file.read()) if not m.group(1).endswith(" ")
+            ]
 
     def wait_for(self, mark, wanted, seconds=SPEECH_SECONDS):
         """The utterances since mark once one of them contains wanted, or all of them when
@@ -106,11 +116,19 @@ def orca(home, logs):
     # The accessibility bus and its registry start on first use, here before Orca looks.
     Atspi.get_desktop(0).get_child_count()
     # A home of its own: Orca's settings are its defaults, whatever the machine's user chose.
-    env = dict(os.environ, HOME=home, SPEECHD_CMD="/bin/false",
-               SPEECHD_ADDRESS=f"unix_socket:{os.path.join(home, 'no-speech-dispatcher')}")
+    env = dict(
+        os.environ,
+        HOME=home,
+        SPEECHD_CMD="/bin/false",
+        SPEECHD_ADDRESS=f"unix_socket:{os.path.join(home, 'no-speech-dispatcher')}",
+    )
     with line_buffered_file(log) as debug_file:
-        process = subprocess.Popen(["orca", "--replace", f"--debug-file={debug_file}"], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(
+            ["orca", "--replace", f"--debug-file={debug_file}"],
+            env=env,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
         try:
             speech = Speech(log)
             said = speech.wait_for(0, "Screen reader on", START_SECONDS)
@@ -135,11 +153,13 @@ def keys(*chords, pause=0.8):
 def tab_stops_after_beat():
     """(name, spoken role, value, description) of every control that Tab reaches, from the one
     after the Beat button round to the Beat button, in the window's order."""
-    stops = [(name, SPOKEN_ROLES[role], value, description)
-             for role, name, description, value in OPENING_CONTROLS
-             if role in SPOKEN_ROLES and value != "hidden" and name != "システム メニュー"]
+    stops = [
+        (name, SPOKEN_ROLES[role], value, description)
+        for role, name, description, value in OPENING_CONTROLS
+        if role in SPOKEN_ROLES and value != "hidden" and name != "システム メニュー"
+    ]
     beat = next(i for i, stop in enumerate(stops) if stop[:2] == ("ビート", "push button"))
-    return stops[beat + 1:] + stops[:beat + 1]
+    return stops[beat + 1 :] + stops[: beat + 1]
 
 
 def spoken_value(role, value):
@@ -156,8 +176,11 @@ def check_said(said, phrases, what):
 
 def check_opening(speech, mark):
     said = speech.wait_for(mark, "0 BPM")
-    check_said(said, ["Kadenzo dialog", "ビート push button", "0 BPM"],
-               "the window opens with the focus on the Beat button")
+    check_said(
+        said,
+        ["Kadenzo dialog", "ビート push button", "0 BPM"],
+        "the window opens with the focus on the Beat button",
+    )
 
 
 def check_tab_through_every_control(speech):
@@ -185,9 +208,11 @@ def check_tempo_heard_while_tapping(speech, window):
     said = speech.since(mark)
     heard = [u for u in said if u.startswith("notification ") and u.endswith(" BPM.")]
     print(f"  Orca while tapping: {' | '.join(said)}")
-    check(heard and heard[-1] == f"notification {tempo} BPM.",
-          f"eight taps on the Beat button: Orca speaks each new tempo, the last one the tempo "
-          f"shown, {tempo} BPM ({heard})")
+    check(
+        heard and heard[-1] == f"notification {tempo} BPM.",
+        f"eight taps on the Beat button: Orca speaks each new tempo, the last one the tempo "
+        f"shown, {tempo} BPM ({heard})",
+    )
     beats = window.box_text("ビート")
     check(beats == "7", f"with Orca running no tap is lost: eight taps are 7 beats ({beats})")
 
@@ -196,8 +221,9 @@ def check_time_signature(speech, window):
     keys("Tab", "Tab")
     mark = speech.mark()
     keys("Down", "Down")
-    check_said(speech.wait_for(mark, "3/x"), ["3/x"],
-               "Down twice in the time signature chooses 3/x")
+    check_said(
+        speech.wait_for(mark, "3/x"), ["3/x"], "Down twice in the time signature chooses 3/x"
+    )
     choice = value_of(window.combo())
     check(choice == "3/x", f"and the box reads 3/x ({choice})")
 
@@ -209,11 +235,12 @@ def check_manual_entry(speech, application, window):
     mark = speech.mark()
     keys("alt+p", pause=0.6)
     menu = shown_window(application, "プログラム(P)", seconds=1)
-    check_said(speech.wait_for(mark, "テンポを手動設定"), ["テンポを手動設定"],
-               "Alt+P opens the program menu")
+    check_said(speech.wait_for(mark, "テンポを手動設定"), ["テンポを手動設定"], "Alt+P opens the program menu")
     time.sleep(0.5)
-    check(menu is not None and menu.get_state_set().contains(Atspi.StateType.SHOWING),
-          "and with Orca running the menu stays open until the user chooses")
+    check(
+        menu is not None and menu.get_state_set().contains(Atspi.StateType.SHOWING),
+        "and with Orca running the menu stays open until the user chooses",
+    )
     mark = speech.mark()
     keys("s")
     said = speech.wait_for(mark, "テンポ text")
@@ -224,17 +251,21 @@ def check_manual_entry(speech, application, window):
 def check_help(speech):
     mark = speech.mark()
     keys("F1")
-    check_said(speech.wait_for(mark, "Kadenzo の使い方"),
-               ["notification", "Kadenzo の使い方", "「ビート」ボタンにフォーカスを置いたまま"],
-               "F1 shows the help, spoken as a notification, which says how to hear the tempo")
+    check_said(
+        speech.wait_for(mark, "Kadenzo の使い方"),
+        ["notification", "Kadenzo の使い方", "「ビート」ボタンにフォーカスを置いたまま"],
+        "F1 shows the help, spoken as a notification, which says how to hear the tempo",
+    )
 
 
 def check_about_box(speech, application):
     mark = speech.mark()
     keys("alt+space", "a")
-    check_said(speech.wait_for(mark, "Kadenzo バージョン"),
-               ["Kadenzoについて dialog", "Kadenzo バージョン 2.0", "OK push button"],
-               "the window menu's About entry opens the About box, read whole")
+    check_said(
+        speech.wait_for(mark, "Kadenzo バージョン"),
+        ["Kadenzoについて dialog", "Kadenzo バージョン 2.0", "OK push button"],
+        "the window menu's About entry opens the About box, read whole",
+    )
     keys("Return")
     check(not shown_window(application, "Kadenzoについて", seconds=0.5), "Enter closes it")
 
@@ -244,17 +275,19 @@ def report_late_replies(errors_path):
     it holds at once. The checks above tell whether any key went astray."""
     with open(errors_path, encoding="utf-8", errors="replace") as errors:
         late = sum("keyEventError" in line for line in errors)
-    print(f"  Qt's bridge gave up waiting for Orca's answer to a key {late} times "
-          "(QSpiApplication::keyEventError)")
+    print(
+        f"  Qt's bridge gave up waiting for Orca's answer to a key {late} times "
+        "(QSpiApplication::keyEventError)"
+    )
 
 
 def orca_session(program, logs):
-    with tempfile.TemporaryDirectory() as home, desktop("x11") as shown, \
-            orca(home, logs) as speech:
+    with tempfile.TemporaryDirectory() as home, desktop("x11") as shown, orca(home, logs) as speech:
         mark = speech.mark()
         errors_path = os.path.join(logs, "program-errors.txt")
-        with open(errors_path, "w+", encoding="utf-8") as errors, \
-                running(program, stderr=errors) as app:
+        with open(errors_path, "w+", encoding="utf-8") as errors, running(
+            program, stderr=errors
+        ) as app:
             application = find_application("kadenzo", app.pid)
             window = Window(application, shown)
             check_opening(speech, mark)
@@ -268,8 +301,9 @@ def orca_session(program, logs):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("program")
     options.add_argument("logs", help="the folder for Orca's debug log")
     arguments = options.parse_args()

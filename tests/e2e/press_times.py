@@ -50,15 +50,30 @@ class X11KeyStamps:
         self.reported = threading.Condition()
 
     def __enter__(self):
-        self.context = self.control.record_create_context(0, [record.AllClients], [{
-            "core_requests": (0, 0), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0),
-            "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0),
-            "device_events": (X.KeyPress, X.KeyPress), "errors": (0, 0),
-            "client_started": False, "client_died": False}])
+        self.context = self.control.record_create_context(
+            0,
+            [record.AllClients],
+            [
+                {
+                    "core_requests": (0, 0),
+                    "core_replies": (0, 0),
+                    "ext_requests": (0, 0, 0, 0),
+                    "ext_replies": (0, 0, 0, 0),
+                    "delivered_events": (0, 0),
+                    "device_events": (X.KeyPress, X.KeyPress),
+                    "errors": (0, 0),
+                    "client_started": False,
+                    "client_died": False,
+                }
+            ],
+        )
         # The context exists on the server before the other connection enables it.
         self.control.sync()
-        self.thread = threading.Thread(target=self.recording.record_enable_context,
-                                       args=(self.context, self._on_record), daemon=True)
+        self.thread = threading.Thread(
+            target=self.recording.record_enable_context,
+            args=(self.context, self._on_record),
+            daemon=True,
+        )
         self.thread.start()
         return self
 
@@ -76,8 +91,9 @@ class X11KeyStamps:
             return
         data = reply.data
         while data:
-            event, data = rq.EventField(None).parse_binary_value(data, self.recording.display,
-                                                                 None, None)
+            event, data = rq.EventField(None).parse_binary_value(
+                data, self.recording.display, None, None
+            )
             if event.type == X.KeyPress and event.detail == self.keycode:
                 with self.reported:
                     self.stamps.append(event.time)

@@ -46,12 +46,13 @@ def judge_presses(spans, waited_ms, readout):
     shortest = spans[-1][0] - (spans[0][1] + late)
     slowest, fastest = mean_tempo(count, longest), mean_tempo(count, max(shortest, 1))
     gaps = [round(b[0] - a[0]) for a, b in zip(spans, spans[1:])]
-    what = (f"{len(spans)} presses ({gaps} ms apart, the machine kept them waiting up to "
-            f"{waited_ms:.1f} ms) are {count} beats at {slowest} to {fastest} BPM, an interval of "
-            f"{beat_interval(fastest)} to {beat_interval(slowest)} ms "
-            f"({beats}, {tempo} BPM, {interval} ms)")
-    passed = (beats == count and slowest <= tempo <= fastest and
-              interval == beat_interval(tempo))
+    what = (
+        f"{len(spans)} presses ({gaps} ms apart, the machine kept them waiting up to "
+        f"{waited_ms:.1f} ms) are {count} beats at {slowest} to {fastest} BPM, an interval of "
+        f"{beat_interval(fastest)} to {beat_interval(slowest)} ms "
+        f"({beats}, {tempo} BPM, {interval} ms)"
+    )
+    passed = beats == count and slowest <= tempo <= fastest and interval == beat_interval(tempo)
     unclear = None
     if fastest - slowest > OPEN_BPM:
         unclear = f"the presses' times leave {slowest} to {fastest} BPM open"
@@ -62,6 +63,7 @@ def check_presses_every_500_ms(read_boxes, presses, reset, program_pid):
     """Eight presses 500 ms apart (presses(seconds, count) sends them and returns their spans),
     then what the window reads: read_boxes() gives the texts of the beats, tempo and interval
     boxes. reset() starts over before a second try."""
+
     def attempt(retry):
         if retry:
             reset()
@@ -82,20 +84,28 @@ def judge_period(changes, period, waited_ms, what):
     shown = [round(gap * 1000) for gap in gaps]
     late = waited_ms / 1000
     each = SEEN_LATE_MS / 1000 + late
-    unclear = (f"the observer and the program were kept waiting up to {waited_ms:.0f} ms"
-               if each >= period / 2 else None)
+    unclear = (
+        f"the observer and the program were kept waiting up to {waited_ms:.0f} ms"
+        if each >= period / 2
+        else None
+    )
     if len(gaps) < 3:
         return Verdict(False, f"{what}: at least four lamps seen ({shown} ms)", unclear)
     mean = (times[-1] - times[0]) / len(gaps)
-    passed = (abs(mean - period) < 0.01 + late / len(gaps) and
-              all(abs(gap - period) < each for gap in gaps))
-    return Verdict(passed, f"{what} ({shown} ms, {mean * 1000:.0f} on average, "
-                           f"waits up to {waited_ms:.1f} ms)", unclear)
+    passed = abs(mean - period) < 0.01 + late / len(gaps) and all(
+        abs(gap - period) < each for gap in gaps
+    )
+    return Verdict(
+        passed,
+        f"{what} ({shown} ms, {mean * 1000:.0f} on average, " f"waits up to {waited_ms:.1f} ms)",
+        unclear,
+    )
 
 
 def check_period(observe, period, what, program_pid):
     """The lamps light on a grid of period (s): observe(retry) returns the (seconds, lamp) of the
     changes it saw; a second look watches the lamps go on."""
+
     def attempt(retry):
         with Witness(program_pid) as witness:
             changes = observe(retry)

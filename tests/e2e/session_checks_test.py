@@ -12,8 +12,13 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session_checks import (Failure, MachineTooLoaded, Verdict, judge_period,  # noqa: E402
-                            judge_presses)
+from session_checks import (
+    Failure,
+    MachineTooLoaded,
+    Verdict,
+    judge_period,  # noqa: E402
+    judge_presses,
+)
 from realtime import check_in_real_time  # noqa: E402
 
 
@@ -35,8 +40,14 @@ PRESS_CASES = [
     # name, spans, waited ms, readout (beats, tempo, interval), passed, unclear
     ("steady presses read right", STEADY, 0, ("7", "120", "500"), True, False),
     ("a late driver's own tempo reads right", LATE_DRIVER, 0, ("7", "116", "517"), True, False),
-    ("the nominal tempo is wrong for a late driver", LATE_DRIVER, 0, ("7", "120", "500"), False,
-     False),
+    (
+        "the nominal tempo is wrong for a late driver",
+        LATE_DRIVER,
+        0,
+        ("7", "120", "500"),
+        False,
+        False,
+    ),
     ("a stamp a tick late still reads right", STEADY, 0, ("7", "119", "504"), True, False),
     ("a press counted twice is the program's", STEADY, 0, ("8", "137", "437"), False, False),
     ("an interval that does not follow the tempo", STEADY, 0, ("7", "120", "504"), False, False),
@@ -84,10 +95,18 @@ class TryAgainTest(unittest.TestCase):
         # name, verdicts of the two tries, error expected (None: passes), tries made
         ("a clear pass", [Verdict(True, "a", None)], None, 1),
         ("a clear failure is the program's", [Verdict(False, "a", None)], Failure, 1),
-        ("an open failure, then a clear pass", [Verdict(False, "a", "x"), Verdict(True, "b", None)],
-         None, 2),
-        ("an open failure, then a clear failure",
-         [Verdict(False, "a", "x"), Verdict(False, "b", None)], Failure, 2),
+        (
+            "an open failure, then a clear pass",
+            [Verdict(False, "a", "x"), Verdict(True, "b", None)],
+            None,
+            2,
+        ),
+        (
+            "an open failure, then a clear failure",
+            [Verdict(False, "a", "x"), Verdict(False, "b", None)],
+            Failure,
+            2,
+        ),
         ("open twice", [Verdict(False, "a", "x"), Verdict(False, "b", "y")], MachineTooLoaded, 2),
         ("an open pass twice", [Verdict(True, "a", "x"), Verdict(True, "b", "y")], None, 2),
     ]

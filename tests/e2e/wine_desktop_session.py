@@ -20,8 +20,15 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from press_times import x11_presses  # noqa: E402
-from session_checks import (Failure, Verdict, check, check_in_real_time,  # noqa: E402
-                            check_period, check_presses_every_500_ms, xdotool)
+from session_checks import (
+    Failure,
+    Verdict,
+    check,
+    check_in_real_time,  # noqa: E402
+    check_period,
+    check_presses_every_500_ms,
+    xdotool,
+)
 
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
@@ -57,8 +64,12 @@ class Session:
         window, and the next runs read the window whole. A second failure is the test's, with
         what the probe said."""
         for _ in range(2):
-            probe = subprocess.run(["wine", self.probe, "window", title], capture_output=True,
-                                   text=True, encoding="utf-8")
+            probe = subprocess.run(
+                ["wine", self.probe, "window", title],
+                capture_output=True,
+                text=True,
+                encoding="utf-8",
+            )
             if probe.returncode == 0:
                 return json.loads(probe.stdout)
             print(f"  the probe ended with status {probe.returncode}: {probe.stderr.strip()}")
@@ -83,10 +94,14 @@ class Session:
                 else:
                     time.sleep(0.2)
             slowest = max(looks)
-            return Verdict(bool(found), f"a window titled {title!r} shows within {seconds} s "
-                                        f"({len(looks)} looks, the slowest {slowest:.1f} s)",
-                           f"the probe took up to {slowest:.1f} s to look once"
-                           if slowest > seconds / MIN_LOOKS else None)
+            return Verdict(
+                bool(found),
+                f"a window titled {title!r} shows within {seconds} s "
+                f"({len(looks)} looks, the slowest {slowest:.1f} s)",
+                f"the probe took up to {slowest:.1f} s to look once"
+                if slowest > seconds / MIN_LOOKS
+                else None,
+            )
 
         check_in_real_time(attempt)
         return found
@@ -106,8 +121,11 @@ class Session:
 
     def lit_lamps(self):
         lamps = self.lamps()
-        return [lamps.index(c["id"]) for c in self.window()["controls"]
-                if c["id"] in lamps and c.get("checked") == 1]
+        return [
+            lamps.index(c["id"])
+            for c in self.window()["controls"]
+            if c["id"] in lamps and c.get("checked") == 1
+        ]
 
     def click(self, name, at_right=False):
         left, top, right, bottom = self.control(name)["rect"]
@@ -117,13 +135,19 @@ class Session:
     def lamp_changes(self, seconds, action):
         """(seconds, lamp) each time the lit lamp changes during the seconds after action, as the
         probe sees it polling from outside."""
-        watch = subprocess.Popen(["wine", self.probe, "watch", MAIN_TITLE, str(seconds),
-                                  *map(str, self.lamps())], stdout=subprocess.PIPE, text=True)
+        watch = subprocess.Popen(
+            ["wine", self.probe, "watch", MAIN_TITLE, str(seconds), *map(str, self.lamps())],
+            stdout=subprocess.PIPE,
+            text=True,
+        )
         time.sleep(0.3)  # the probe is watching before the action
         action()
         out, _ = watch.communicate(timeout=seconds + 10)
-        return [(float(at) / 1000, int(lamp))
-                for at, lamp in (line.split() for line in out.splitlines()) if int(lamp) >= 0]
+        return [
+            (float(at) / 1000, int(lamp))
+            for at, lamp in (line.split() for line in out.splitlines())
+            if int(lamp) >= 0
+        ]
 
     def screenshot(self, name):
         os.makedirs(self.screenshots, exist_ok=True)
@@ -133,8 +157,11 @@ class Session:
 
 
 def focus_main_window():
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
-                            capture_output=True, text=True).stdout.split()
+    window = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
+        capture_output=True,
+        text=True,
+    ).stdout.split()
     check(window, "the window is on the X display")
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
 
@@ -143,21 +170,36 @@ def window_names(title):
     """The exact titles of the shown windows titled title in any case: the probe, as Windows'
     FindWindow does, and xdotool's search match titles without regard to case."""
     pattern = f"^{re.escape(title)}$"
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                           capture_output=True, text=True).stdout.split()
-    return sorted(subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
-                                 text=True).stdout.strip() for window in found)
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True
+    ).stdout.split()
+    return sorted(
+        subprocess.run(
+            ["xdotool", "getwindowname", window], capture_output=True, text=True
+        ).stdout.strip()
+        for window in found
+    )
 
 
 def check_opening(session):
     shown = session.wait_for_window()
     left, top, right, bottom = shown["rect"]
     centre = ((left + right) / 2, (top + bottom) / 2)
-    check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
-          f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
-    boxes = {name: session.text(name) for name in
-             ("IDC_TEMPO", "IDC_TIME", "IDC_LAST_DATA", "IDC_INTERVAL", "IDC_AVERAGE_INTERVAL",
-              "IDC_BEATS")}
+    check(
+        abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
+        f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})",
+    )
+    boxes = {
+        name: session.text(name)
+        for name in (
+            "IDC_TEMPO",
+            "IDC_TIME",
+            "IDC_LAST_DATA",
+            "IDC_INTERVAL",
+            "IDC_AVERAGE_INTERVAL",
+            "IDC_BEATS",
+        )
+    }
     check(all(text == "0" for text in boxes.values()), f"every box opens at 0 ({boxes})")
     check(session.text("IDC_TIME_SIGNATURE") == "OFF", "the time signature opens at OFF")
     check(session.control("IDC_RELIABILITY")["position"] == 0, "the meter opens at 0")
@@ -176,8 +218,11 @@ def check_measurement(session):
         time.sleep(0.3)
 
     check_presses_every_500_ms(
-        read_boxes, lambda seconds, count: x11_presses(os.environ["DISPLAY"], "Return", seconds,
-                                                       count), reset, session.app.pid)
+        read_boxes,
+        lambda seconds, count: x11_presses(os.environ["DISPLAY"], "Return", seconds, count),
+        reset,
+        session.app.pid,
+    )
     meter = session.control("IDC_RELIABILITY")["position"]
     check(meter > 0, f"steady presses fill the meter ({meter})")
 
@@ -219,11 +264,15 @@ def check_help(session):
     main = session.window()
     check(main["active"], "F1 shows the help and the main window keeps the keyboard")
     left, _, right, _ = shown["rect"]
-    check(left >= main["rect"][2] or right <= main["rect"][0],
-          f"the help window opens beside the main window, not over it ({shown['rect']})")
+    check(
+        left >= main["rect"][2] or right <= main["rect"][0],
+        f"the help window opens beside the main window, not over it ({shown['rect']})",
+    )
     time.sleep(0.3)
-    check(window_names(HELP_TITLE) == [HELP_TITLE], f"the help is titled {HELP_TITLE!r} "
-          f"({window_names(HELP_TITLE)})")
+    check(
+        window_names(HELP_TITLE) == [HELP_TITLE],
+        f"the help is titled {HELP_TITLE!r} " f"({window_names(HELP_TITLE)})",
+    )
     session.screenshot("help")
     xdotool("key", "Return")
     time.sleep(0.5)
@@ -243,15 +292,23 @@ def check_manual_tempo(session):
     xdotool("key", "ctrl+a")
     xdotool("type", "90")
     beat, set_tempo = session.control("IDC_BEAT"), session.control("IDC_SET_TEMPO")
-    check(not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
-          "in manual entry Beat is disabled and Set shown and enabled")
+    check(
+        not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
+        "in manual entry Beat is disabled and Set shown and enabled",
+    )
     session.screenshot("manual-entry")
-    def observe(retry):
-        return session.lamp_changes(4.5, (lambda: None) if retry else
-                                    lambda: session.click("IDC_SET_TEMPO"))
 
-    check_period(observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms",
-                 session.app.pid)
+    def observe(retry):
+        return session.lamp_changes(
+            4.5, (lambda: None) if retry else lambda: session.click("IDC_SET_TEMPO")
+        )
+
+    check_period(
+        observe,
+        0.666,
+        "a tempo of 90 typed in and set runs the lamps every 666 ms",
+        session.app.pid,
+    )
 
 
 def check_read_back_caption(session):
@@ -266,8 +323,10 @@ def check_read_back_caption(session):
             raise Failure(f"Set with 120a showed no message {NOT_AN_INTEGER!r}")
         time.sleep(0.2)
     names = window_names(MAIN_TITLE)
-    check(names == [MAIN_TITLE, MAIN_TITLE],
-          f"the message box is captioned {MAIN_TITLE!r} as the window is ({names})")
+    check(
+        names == [MAIN_TITLE, MAIN_TITLE],
+        f"the message box is captioned {MAIN_TITLE!r} as the window is ({names})",
+    )
     session.screenshot("not-an-integer")
     xdotool("key", "Return")
     time.sleep(0.5)
@@ -321,8 +380,9 @@ def run(program, probe, source_dir, screenshots):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     for name in ("kadenzo_exe", "probe_exe", "source_dir", "screenshot_dir"):
         options.add_argument(name)
     sys.exit(run(*vars(options.parse_args()).values()))

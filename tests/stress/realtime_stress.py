@@ -17,8 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop_session import (Atspi, Failure, check, descendants, run_session,  # noqa: E402
-                             xdotool)
+from desktop_session import Atspi, Failure, check, descendants, run_session, xdotool  # noqa: E402
 from realtime import Verdict, Witness, check_in_real_time  # noqa: E402
 
 # The longest a click on Reset may take to show, on a machine that keeps nobody waiting.
@@ -51,6 +50,7 @@ def reset_latency(window):
 def check_reset_in_time(window, pid, what):
     """Reset takes effect within RESET_SECONDS and what the machine kept the program, the display
     and the test waiting; a second try measures two fresh presses first."""
+
     def attempt(retry):
         if retry:
             for _ in range(2):
@@ -59,11 +59,14 @@ def check_reset_in_time(window, pid, what):
         with Witness(pid) as witness:
             latency = reset_latency(window)
         waited = witness.waited_ms / 1000
-        return Verdict(latency < RESET_SECONDS + waited,
-                       f"{what}, Reset took effect in {latency * 1000:.0f} ms (waits up to "
-                       f"{witness.waited_ms:.1f} ms)",
-                       f"the machine kept them waiting {witness.waited_ms:.0f} ms"
-                       if waited > RESET_SECONDS else None)
+        return Verdict(
+            latency < RESET_SECONDS + waited,
+            f"{what}, Reset took effect in {latency * 1000:.0f} ms (waits up to "
+            f"{witness.waited_ms:.1f} ms)",
+            f"the machine kept them waiting {witness.waited_ms:.0f} ms"
+            if waited > RESET_SECONDS
+            else None,
+        )
 
     check_in_real_time(attempt)
 
@@ -106,7 +109,8 @@ def stress(app, application, window):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("program")
     sys.exit(run_session(options.parse_args().program, stress))
