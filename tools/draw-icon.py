@@ -197,7 +197,7 @@ SVG = """<?xml version="1.0" encoding="UTF-8"?>
     <polygon points="12.6,8 25.9,5.5 25.9,9.5 12.6,12"/>
   </g>
 </svg>
-"""
+"""  # noqa: E501 (the lines of packaging/icons/kadenzo.svg as they stand)
 
 
 def main():

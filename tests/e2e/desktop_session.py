@@ -26,13 +26,12 @@ from gi.repository import Atspi, GLib  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed  # noqa: E402
 from desktops import MAIN_TITLE, desktop  # noqa: E402
-from session_checks import (
+from session_checks import (  # noqa: E402
     Failure,
     Witness,
     check,
-    check_period,  # noqa: E402,F401
+    check_period,
     check_presses_every_500_ms,
-    xdotool,
 )
 
 BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms", "ビート": "ビート"}

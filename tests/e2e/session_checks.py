@@ -4,7 +4,7 @@ of the lamps' grid, held against what the driver really did (realtime.py)."""
 
 import subprocess
 
-from realtime import Failure, MachineTooLoaded, Verdict, Witness, check_in_real_time  # noqa: F401
+from realtime import Failure, Verdict, Witness, check_in_real_time
 
 # From a key event reaching the display server to the program's handler reading the tick, on a
 # machine that keeps nobody waiting; the time the machine kept them waiting comes on top.

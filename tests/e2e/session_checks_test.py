@@ -12,14 +12,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session_checks import (
-    Failure,
-    MachineTooLoaded,
-    Verdict,
-    judge_period,  # noqa: E402
-    judge_presses,
-)
-from realtime import check_in_real_time  # noqa: E402
+from session_checks import Failure, Verdict, judge_period, judge_presses  # noqa: E402
+from realtime import MachineTooLoaded, check_in_real_time  # noqa: E402
 
 
 def stamped(*gaps, start=1000):

@@ -20,11 +20,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from press_times import x11_presses  # noqa: E402
-from session_checks import (
+from session_checks import (  # noqa: E402
     Failure,
     Verdict,
     check,
-    check_in_real_time,  # noqa: E402
+    check_in_real_time,
     check_period,
     check_presses_every_500_ms,
     xdotool,

@@ -17,8 +17,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop_session import Atspi, Failure, check, descendants, run_session, xdotool  # noqa: E402
+from desktop_session import Atspi, Failure, check, descendants, run_session  # noqa: E402
 from realtime import Verdict, Witness, check_in_real_time  # noqa: E402
+from session_checks import xdotool  # noqa: E402
 
 # The longest a click on Reset may take to show, on a machine that keeps nobody waiting.
 RESET_SECONDS = 0.1
