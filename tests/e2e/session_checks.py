@@ -1,8 +1,10 @@
 """What the end-to-end tests of both backends share: a check that stops the run at the first
-failure, real input through XTest (xdotool) unless told otherwise, and the checks of tapping and
-of the lamps' grid, held against what the driver really did (realtime.py)."""
+failure, a wait for a state with a deadline, real input through XTest (xdotool) unless told
+otherwise, and the checks of tapping and of the lamps' grid, held against what the driver really
+did (realtime.py)."""
 
 import subprocess
+import time
 
 from realtime import Failure, Verdict, Witness, check_in_real_time
 
@@ -14,12 +16,33 @@ OPEN_BPM = 4
 # A change on screen reaches the observer this late or earlier on a machine that keeps nobody
 # waiting.
 SEEN_LATE_MS = 60
+# How long an action may take to show on a loaded machine, and how often the tests look for it.
+STATE_SECONDS = 10
+LOOK_EVERY_SECONDS = 0.05
 
 
 def check(condition, what):
     if not condition:
         raise Failure(what)
     print("ok:", what)
+
+
+def look_until(look, seconds=STATE_SECONDS):
+    """look()'s first true answer, asked every LOOK_EVERY_SECONDS; its last, false, answer once
+    seconds have passed. For a state that a check then judges with what it shows."""
+    deadline = time.monotonic() + seconds
+    while not (answer := look()) and time.monotonic() < deadline:
+        time.sleep(LOOK_EVERY_SECONDS)
+    return answer
+
+
+def wait_until(look, what, seconds=STATE_SECONDS):
+    """look()'s first true answer; a failure that says what was waited for (what: the state, as
+    "the About box shows") once seconds have passed without one."""
+    answer = look_until(look, seconds)
+    if not answer:
+        raise Failure(f"waited {seconds} s for {what}")
+    return answer
 
 
 def xdotool(*args):
@@ -61,16 +84,18 @@ def judge_presses(spans, waited_ms, readout):
 
 def check_presses_every_500_ms(read_boxes, presses, reset, program_pid):
     """Eight presses 500 ms apart (presses(seconds, count) sends them and returns their spans),
-    then what the window reads: read_boxes() gives the texts of the beats, tempo and interval
-    boxes. reset() starts over before a second try."""
+    then what the window reads once it counts their beats (or has had the time to): read_boxes()
+    gives the texts of the beats, tempo and interval boxes. reset() starts over before a second
+    try."""
 
     def attempt(retry):
         if retry:
             reset()
         with Witness(program_pid) as witness:
             spans = presses(0.5, 8)
-        readout = read_boxes()
-        return judge_presses(spans, witness.waited_ms, readout)
+        # The last press may still be on its way to the program.
+        look_until(lambda: read_boxes()[0] == str(len(spans) - 1))
+        return judge_presses(spans, witness.waited_ms, read_boxes())
 
     check_in_real_time(attempt)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real-time checks of the end-to-end tests judge the program against the presses and waits
 they were given: a right readout passes, a wrong one fails as the program's fault, and a machine
-that kept everything waiting too long is named as the cause, after one more try.
+that kept everything waiting too long is named as the cause, after one more try. The wait for a
+state returns it once it holds, and fails naming it when it does not come in time.
 
     tests/e2e/session_checks_test.py"""
 
@@ -12,7 +13,14 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session_checks import Failure, Verdict, judge_period, judge_presses  # noqa: E402
+from session_checks import (  # noqa: E402
+    Failure,
+    Verdict,
+    judge_period,
+    judge_presses,
+    look_until,
+    wait_until,
+)
 from realtime import MachineTooLoaded, check_in_real_time  # noqa: E402
 
 
@@ -122,6 +130,33 @@ class TryAgainTest(unittest.TestCase):
                     else:
                         check_in_real_time(attempt)
                 self.assertEqual(made, [False, True][:tries])
+
+
+class WaitTest(unittest.TestCase):
+    # name, the look's answers in turn (the last one repeats), the answer waited for (None: none)
+    CASES = [
+        ("a state that holds at once", ["shown"], "shown"),
+        ("a state that comes on a later look", [None, 0, "shown"], "shown"),
+        ("a state that never comes", [False], None),
+    ]
+
+    def test_waits(self):
+        for name, answers, expected in self.CASES:
+            with self.subTest(name):
+                looks = []
+
+                def look(answers=answers, looks=looks):
+                    looks.append(len(looks))
+                    return answers[min(len(looks), len(answers)) - 1]
+
+                if expected:
+                    self.assertEqual(wait_until(look, "the state", seconds=5), expected)
+                    self.assertEqual(len(looks), len(answers))
+                else:
+                    with self.assertRaisesRegex(Failure, r"^waited 0\.2 s for the state$"):
+                        wait_until(look, "the state", seconds=0.2)
+                    self.assertGreater(len(looks), 1, "it looks again before the deadline")
+                    self.assertIs(look_until(look, seconds=0), False, "the last answer")
 
 
 if __name__ == "__main__":
