@@ -48,6 +48,7 @@ class X11KeyStamps:
         self.keycode = self.control.keysym_to_keycode(XK.string_to_keysym(keysym_name))
         self.stamps = []
         self.reported = threading.Condition()
+        self.recording_started = threading.Event()
 
     def __enter__(self):
         self.context = self.control.record_create_context(
@@ -75,6 +76,10 @@ class X11KeyStamps:
             daemon=True,
         )
         self.thread.start()
+        # A press sent before the server records would go unstamped.
+        if not self.recording_started.wait(REPORT_SECONDS):
+            self.__exit__()
+            raise Failure(f"waited {REPORT_SECONDS} s for the X server to start recording keys")
         return self
 
     def __exit__(self, *_):
@@ -87,6 +92,8 @@ class X11KeyStamps:
         return False
 
     def _on_record(self, reply):
+        if reply.category == record.StartOfData:
+            self.recording_started.set()
         if reply.category != record.FromServer:
             return
         data = reply.data
