@@ -55,13 +55,21 @@ class X11Desktop:
         coordinates."""
         return box.x, box.y, box.width, box.height
 
-    def request_close(self):
-        """What a window manager sends for the window's close button: WM_DELETE_WINDOW."""
-        found = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
+    @staticmethod
+    def windows_titled(title):
+        """The ids of the windows titled title that the X server shows (mapped and viewable)."""
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
             capture_output=True,
             text=True,
         ).stdout.split()
+
+    def shows(self, title):
+        return bool(self.windows_titled(title))
+
+    def request_close(self):
+        """What a window manager sends for the window's close button: WM_DELETE_WINDOW."""
+        found = self.windows_titled(MAIN_TITLE)
         if not found:
             raise Failure(f"no window titled {MAIN_TITLE} on the X display")
         server = display.Display(self.env["DISPLAY"])
@@ -139,6 +147,9 @@ class WaylandDesktop:
                     inner["height"],
                 )
         return None
+
+    def shows(self, title):
+        return self.window_box(title, None) is not None
 
     @staticmethod
     def request_close():

@@ -13,13 +13,12 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 
 from Xlib import display as xdisplay
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed, virtual_display, virtual_wayland  # noqa: E402
-from session_checks import Failure, check  # noqa: E402
+from session_checks import Failure, check, wait_until  # noqa: E402
 
 WINDOW_SECONDS = 20
 END_SECONDS = 10
@@ -29,14 +28,6 @@ NO_SUCH_DISPLAY = ":9753"
 
 def started(program, env):
     return subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
-
-
-def wait_until(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} within {seconds} s")
-        time.sleep(0.2)
 
 
 def check_ended(app, cause, said):
@@ -75,7 +66,7 @@ def x11_window(server, title):
 def check_x11_connection_ended(program):
     with virtual_display() as server:
         app = started(program, dict(os.environ, DISPLAY=server, QT_QPA_PLATFORM="xcb"))
-        wait_until(lambda: x11_window(server, TITLE), WINDOW_SECONDS, "no window showed")
+        wait_until(lambda: x11_window(server, TITLE), "the program's window", WINDOW_SECONDS)
         connection = xdisplay.Display(server)
         connection.create_resource_object("window", x11_window(server, TITLE)).kill_client()
         connection.sync()
@@ -95,7 +86,7 @@ def check_wayland_compositor_gone(program):
         env = dict(os.environ, **clients, QT_QPA_PLATFORM="wayland")
         env.pop("DISPLAY", None)
         app = started(program, env)
-        wait_until(lambda: wayland_window_shown(env), WINDOW_SECONDS, "no window showed")
+        wait_until(lambda: wayland_window_shown(env), "the program's window", WINDOW_SECONDS)
         subprocess.run(["swaymsg", "exit"], env=env, capture_output=True)
         check_ended(app, "the Wayland compositor exited", "The Wayland connection broke")
 
