@@ -23,19 +23,23 @@ import tty
 
 from desktop_session import (
     OPENING_CONTROLS,
+    PROGRAM_MENU_KEY,
+    WINDOW_MENU_KEY,
     Window,
     find_application,
     running,
-    shown_window,
     value_of,
+    window_closed,
 )
 from gi.repository import Atspi  # noqa: E402  (its version asked for by desktop_session)
 from desktops import desktop  # noqa: E402
-from session_checks import Failure, check  # noqa: E402
+from session_checks import Failure, check, look_until, wait_until  # noqa: E402
 from virtual_display import DisplayFailed  # noqa: E402
 
 START_SECONDS = 30
 SPEECH_SECONDS = 4
+# Orca that has written nothing to its log for this long has handled every event that came to it.
+IDLE_SECONDS = 0.3
 # One utterance, which may run over several lines of the log.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{", re.DOTALL)
 # How Orca names the roles of the window's controls, and what it says of a box's text when the
@@ -66,15 +70,29 @@ class Speech:
                 m.group(1) for m in UTTERANCE.finditer(file.read()) if not m.group(1).endswith(" ")
             ]
 
-    def wait_for(self, mark, wanted, seconds=SPEECH_SECONDS):
-        """The utterances since mark once one of them contains wanted, or all of them when
-        none did within seconds."""
-        deadline = time.monotonic() + seconds
-        while True:
-            said = self.since(mark)
-            if any(wanted in utterance for utterance in said) or time.monotonic() > deadline:
-                return said
-            time.sleep(0.1)
+    def wait_until_idle(self):
+        """Until Orca has handled what came to it: Qt's bridge holds each key until Orca answers
+        it, and when Orca is busy it gives up waiting and hands on every key it holds at once,
+        out of order (an Alt released before the space of Alt+Space)."""
+        last_change = [self.mark(), time.monotonic()]
+
+        def idle():
+            size = self.mark()
+            if size != last_change[0]:
+                last_change[:] = [size, time.monotonic()]
+            return time.monotonic() - last_change[1] >= IDLE_SECONDS
+
+        wait_until(idle, "Orca to handle what came to it", SPEECH_SECONDS)
+
+    def wait_for(self, mark, phrases, seconds=SPEECH_SECONDS):
+        """The utterances since mark once each of phrases is in one of them, or all of them
+        when some are not within seconds."""
+        look_until(lambda: not missing(phrases, self.since(mark)), seconds)
+        return self.since(mark)
+
+
+def missing(phrases, said):
+    return [phrase for phrase in phrases if not any(phrase in utterance for utterance in said)]
 
 
 @contextlib.contextmanager
@@ -131,8 +149,8 @@ def orca(home, logs):
         )
         try:
             speech = Speech(log)
-            said = speech.wait_for(0, "Screen reader on", START_SECONDS)
-            if not any("Screen reader on" in utterance for utterance in said):
+            said = speech.wait_for(0, ["Screen reader on"], START_SECONDS)
+            if missing(["Screen reader on"], said):
                 raise Failure(f"Orca did not start within {START_SECONDS} s ({said})")
             yield speech
         finally:
@@ -144,10 +162,15 @@ def orca(home, logs):
                 process.wait()
 
 
-def keys(*chords, pause=0.8):
+def press(chord):
+    subprocess.run(["xdotool", "key", chord], check=True)
+
+
+def keys(speech, *chords):
+    """Presses each of chords once Orca is ready for it."""
     for chord in chords:
-        subprocess.run(["xdotool", "key", chord], check=True)
-        time.sleep(pause)
+        speech.wait_until_idle()
+        press(chord)
 
 
 def tab_stops_after_beat():
@@ -168,16 +191,19 @@ def spoken_value(role, value):
     return "" if role == "push button" else f"{value}."
 
 
-def check_said(said, phrases, what):
-    missing = [phrase for phrase in phrases if not any(phrase in u for u in said)]
+def check_spoken(speech, mark, phrases, what):
+    """Orca speaks every one of phrases after mark, within SPEECH_SECONDS; what it said."""
+    said = speech.wait_for(mark, phrases)
+    unsaid = missing(phrases, said)
     print(f"  Orca: {' | '.join(said)}".replace("\n", " / "))
-    check(not missing, f"{what}: Orca speaks {phrases} (missing {missing})")
+    check(not unsaid, f"{what}: Orca speaks {phrases} (missing {unsaid})")
+    return said
 
 
 def check_opening(speech, mark):
-    said = speech.wait_for(mark, "0 BPM")
-    check_said(
-        said,
+    check_spoken(
+        speech,
+        mark,
         ["Kadenzo dialog", "ビート push button", "0 BPM"],
         "the window opens with the focus on the Beat button",
     )
@@ -186,27 +212,37 @@ def check_opening(speech, mark):
 def check_tab_through_every_control(speech):
     for name, role, value, description in tab_stops_after_beat():
         mark = speech.mark()
-        keys("Tab")
+        keys(speech, "Tab")
         phrases = [f"{name} {role}."]
         for extra in (spoken_value(role, value), f"{description}."):
             # Orca leaves out a description that repeats the name.
             if extra not in (".", "", f"{name}."):
                 phrases.append(extra)
-        check_said(speech.wait_for(mark, phrases[-1]), phrases, f"Tab to {name}")
+        check_spoken(speech, mark, phrases, f"Tab to {name}")
 
 
 def check_tempo_heard_while_tapping(speech, window):
     mark = speech.mark()
-    keys(*["Return"] * 8, pause=0.5)
+    speech.wait_until_idle()
+    for _ in range(8):
+        press("Return")
+        # Tapped in real time, at 120 BPM.
+        time.sleep(0.5)
     # The last press may still be on its way through the screen reader.
-    deadline = time.monotonic() + SPEECH_SECONDS
-    while window.box_text("ビート") != "7" and time.monotonic() < deadline:
-        time.sleep(0.1)
+    look_until(lambda: window.box_text("ビート") == "7", SPEECH_SECONDS)
     tempo = window.box_text("テンポ")
-    speech.wait_for(mark, f"{tempo} BPM")
+
+    def tempos_heard():
+        return [
+            u for u in speech.since(mark) if u.startswith("notification ") and u.endswith(" BPM.")
+        ]
+
+    # Earlier taps may have shown the same tempo: what counts is the last one Orca speaks.
+    look_until(lambda: tempos_heard()[-1:] == [f"notification {tempo} BPM."], SPEECH_SECONDS)
+    # Listened to a while longer: the check is that no other tempo is spoken after it.
     time.sleep(0.5)
     said = speech.since(mark)
-    heard = [u for u in said if u.startswith("notification ") and u.endswith(" BPM.")]
+    heard = tempos_heard()
     print(f"  Orca while tapping: {' | '.join(said)}")
     check(
         heard and heard[-1] == f"notification {tempo} BPM.",
@@ -218,41 +254,46 @@ def check_tempo_heard_while_tapping(speech, window):
 
 
 def check_time_signature(speech, window):
-    keys("Tab", "Tab")
-    mark = speech.mark()
-    keys("Down", "Down")
-    check_said(
-        speech.wait_for(mark, "3/x"), ["3/x"], "Down twice in the time signature chooses 3/x"
+    keys(speech, "Tab", "Tab")
+    combo = window.combo()
+    wait_until(
+        lambda: combo.get_state_set().contains(Atspi.StateType.FOCUSED),
+        "two Tabs from the Beat button to reach the time signature",
     )
+    mark = speech.mark()
+    keys(speech, "Down", "Down")
+    check_spoken(speech, mark, ["3/x"], "Down twice in the time signature chooses 3/x")
     choice = value_of(window.combo())
     check(choice == "3/x", f"and the box reads 3/x ({choice})")
 
 
-def check_manual_entry(speech, application, window):
+def check_manual_entry(speech, window):
     # Manual entry opens only while no measurement runs: Reset first, from its button.
-    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
-    time.sleep(0.5)
+    window.reset()
     mark = speech.mark()
-    keys("alt+p", pause=0.6)
-    menu = shown_window(application, "プログラム(P)", seconds=1)
-    check_said(speech.wait_for(mark, "テンポを手動設定"), ["テンポを手動設定"], "Alt+P opens the program menu")
+    speech.wait_until_idle()
+    window.press(PROGRAM_MENU_KEY)
+    check_spoken(speech, mark, ["テンポを手動設定"], "Alt+P opens the program menu")
+    # Left open a while: the check is that it stays open.
     time.sleep(0.5)
     check(
-        menu is not None and menu.get_state_set().contains(Atspi.StateType.SHOWING),
+        window.program_menu_shown(),
         "and with Orca running the menu stays open until the user chooses",
     )
     mark = speech.mark()
-    keys("s")
-    said = speech.wait_for(mark, "テンポ text")
-    check_said(said, ["テンポ text"], "its entry テンポを手動設定 moves to the tempo box to type")
+    keys(speech, "s")
+    said = check_spoken(
+        speech, mark, ["テンポ text"], "its entry テンポを手動設定 moves to the tempo box to type"
+    )
     check(not any("テンポ read only text" in u for u in said), "which is no longer read-only")
 
 
 def check_help(speech):
     mark = speech.mark()
-    keys("F1")
-    check_said(
-        speech.wait_for(mark, "Kadenzo の使い方"),
+    keys(speech, "F1")
+    check_spoken(
+        speech,
+        mark,
         ["notification", "Kadenzo の使い方", "「ビート」ボタンにフォーカスを置いたまま"],
         "F1 shows the help, spoken as a notification, which says how to hear the tempo",
     )
@@ -260,14 +301,17 @@ def check_help(speech):
 
 def check_about_box(speech, application):
     mark = speech.mark()
-    keys("alt+space", "a")
-    check_said(
-        speech.wait_for(mark, "Kadenzo バージョン"),
+    # Orca says nothing of the window menu, and listening for its event here let Alt+Space open
+    # the program menu instead in some runs: Orca idle again is the sign that the keys are done.
+    keys(speech, WINDOW_MENU_KEY, "a")
+    check_spoken(
+        speech,
+        mark,
         ["Kadenzoについて dialog", "Kadenzo バージョン 2.0", "OK push button"],
         "the window menu's About entry opens the About box, read whole",
     )
-    keys("Return")
-    check(not shown_window(application, "Kadenzoについて", seconds=0.5), "Enter closes it")
+    keys(speech, "Return")
+    check(window_closed(application, "Kadenzoについて"), "Enter closes it")
 
 
 def report_late_replies(errors_path):
@@ -294,7 +338,7 @@ def orca_session(program, logs):
             check_tab_through_every_control(speech)
             check_tempo_heard_while_tapping(speech, window)
             check_time_signature(speech, window)
-            check_manual_entry(speech, application, window)
+            check_manual_entry(speech, window)
             check_help(speech)
             check_about_box(speech, application)
         report_late_replies(errors_path)
