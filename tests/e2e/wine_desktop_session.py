@@ -27,6 +27,8 @@ from session_checks import (  # noqa: E402
     check_in_real_time,
     check_period,
     check_presses_every_500_ms,
+    look_until,
+    wait_until,
     xdotool,
 )
 
@@ -37,6 +39,8 @@ HELP_TITLE = "Kadenzo のヘルプ"
 NOT_AN_INTEGER = "Please enter an integer."
 # A window that the probe has looked for fewer times than this in its time has not been looked for.
 MIN_LOOKS = 4
+# What Reset returns to 0.
+RESET_BOXES = ("IDC_TEMPO", "IDC_INTERVAL", "IDC_BEATS")
 
 
 def control_ids(source_dir):
@@ -99,7 +103,7 @@ class Session:
                 f"a window titled {title!r} shows within {seconds} s "
                 f"({len(looks)} looks, the slowest {slowest:.1f} s)",
                 f"the probe took up to {slowest:.1f} s to look once"
-                if slowest > seconds / MIN_LOOKS
+                if not found and slowest > seconds / MIN_LOOKS
                 else None,
             )
 
@@ -115,6 +119,19 @@ class Session:
 
     def text(self, name):
         return self.control(name)["text"]
+
+    def texts(self, *names):
+        """The texts of the controls named, from one look."""
+        controls = {control["id"]: control for control in self.window()["controls"]}
+        return {name: controls[self.ids[name]]["text"] for name in names}
+
+    def reset_shown(self):
+        boxes = self.texts(*RESET_BOXES).values()
+        return all(text == "0" for text in boxes) and not self.lit_lamps()
+
+    def reset(self):
+        self.click("IDC_RESET")
+        wait_until(self.reset_shown, "Reset to return the boxes to 0 and darken the lamps")
 
     def lamps(self):
         return [self.ids[f"IDC_LAMP{k}"] for k in range(1, 5)]
@@ -140,7 +157,9 @@ class Session:
             stdout=subprocess.PIPE,
             text=True,
         )
-        time.sleep(0.3)  # the probe is watching before the action
+        # A lead for the probe to start watching before the action: it prints nothing until a
+        # lamp changes, so its start cannot be waited for.
+        time.sleep(0.3)
         action()
         out, _ = watch.communicate(timeout=seconds + 10)
         return [
@@ -164,6 +183,22 @@ def focus_main_window():
     ).stdout.split()
     check(window, "the window is on the X display")
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+
+
+def untitled_windows():
+    """The shown X windows without a title: under Wine, its menus and drop-down lists."""
+    return set(
+        subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^$"], capture_output=True, text=True
+        ).stdout.split()
+    )
+
+
+def open_popup(action, what):
+    """Runs action, which opens a menu or a drop-down list, and returns once it shows."""
+    before = untitled_windows()
+    action()
+    wait_until(lambda: untitled_windows() - before, f"{what} to show")
 
 
 def window_names(title):
@@ -210,17 +245,12 @@ def check_opening(session):
 
 def check_measurement(session):
     def read_boxes():
-        time.sleep(0.2)
-        return tuple(session.text(name) for name in ("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL"))
-
-    def reset():
-        session.click("IDC_RESET")
-        time.sleep(0.3)
+        return tuple(session.texts("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL").values())
 
     check_presses_every_500_ms(
         read_boxes,
         lambda seconds, count: x11_presses(os.environ["DISPLAY"], "Return", seconds, count),
-        reset,
+        session.reset,
         session.app.pid,
     )
     meter = session.control("IDC_RELIABILITY")["position"]
@@ -229,8 +259,9 @@ def check_measurement(session):
 
 def check_lamps_in_three(session):
     def choose_three():
-        session.click("IDC_TIME_SIGNATURE", at_right=True)
-        time.sleep(0.3)
+        open_popup(
+            lambda: session.click("IDC_TIME_SIGNATURE", at_right=True), "the time-signature list"
+        )
         xdotool("key", "Down", "Down", "Return")
 
     def observe(retry):
@@ -249,8 +280,8 @@ def check_lamps_in_three(session):
 
 def check_reset(session):
     session.click("IDC_RESET")
-    time.sleep(0.3)
-    texts = {name: session.text(name) for name in ("IDC_TEMPO", "IDC_INTERVAL", "IDC_BEATS")}
+    look_until(session.reset_shown)
+    texts = session.texts(*RESET_BOXES)
     check(all(text == "0" for text in texts.values()), f"Reset returns the boxes to 0 ({texts})")
     check(session.lit_lamps() == [], "and darkens the lamps")
 
@@ -268,27 +299,24 @@ def check_help(session):
         left >= main["rect"][2] or right <= main["rect"][0],
         f"the help window opens beside the main window, not over it ({shown['rect']})",
     )
-    time.sleep(0.3)
-    check(
-        window_names(HELP_TITLE) == [HELP_TITLE],
-        f"the help is titled {HELP_TITLE!r} " f"({window_names(HELP_TITLE)})",
-    )
+    # Wine's list of windows has it before the X server shows it.
+    names = look_until(lambda: window_names(HELP_TITLE))
+    check(names == [HELP_TITLE], f"the help is titled {HELP_TITLE!r} ({names})")
     session.screenshot("help")
     xdotool("key", "Return")
+    # Tapped in real time: the two presses are a beat of 120 BPM apart.
     time.sleep(0.5)
     xdotool("key", "Return")
-    time.sleep(0.2)
+    look_until(lambda: session.text("IDC_BEATS") != "0")
     check(session.text("IDC_BEATS") == "1", "two presses after F1 are one measured beat")
-    session.click("IDC_RESET")
-    time.sleep(0.3)
+    session.reset()
 
 
 def check_manual_tempo(session):
     focus_main_window()
-    xdotool("key", "alt+p")
-    time.sleep(0.3)
+    open_popup(lambda: xdotool("key", "alt+p"), "the program menu")
     xdotool("key", "s")
-    time.sleep(0.3)
+    wait_until(lambda: session.control("IDC_SET_TEMPO")["shown"], "manual entry to show Set")
     xdotool("key", "ctrl+a")
     xdotool("type", "90")
     beat, set_tempo = session.control("IDC_BEAT"), session.control("IDC_SET_TEMPO")
@@ -317,11 +345,10 @@ def check_read_back_caption(session):
     xdotool("key", "ctrl+a")
     xdotool("type", "120a")
     session.click("IDC_SET_TEMPO")
-    deadline = time.monotonic() + 5
-    while NOT_AN_INTEGER not in [c["text"] for c in session.window()["controls"]]:
-        if time.monotonic() > deadline:
-            raise Failure(f"Set with 120a showed no message {NOT_AN_INTEGER!r}")
-        time.sleep(0.2)
+    wait_until(
+        lambda: NOT_AN_INTEGER in [c["text"] for c in session.window()["controls"]],
+        f"Set with 120a to show the message {NOT_AN_INTEGER!r}",
+    )
     names = window_names(MAIN_TITLE)
     check(
         names == [MAIN_TITLE, MAIN_TITLE],
@@ -329,25 +356,26 @@ def check_read_back_caption(session):
     )
     session.screenshot("not-an-integer")
     xdotool("key", "Return")
-    time.sleep(0.5)
-    check(window_names(MAIN_TITLE) == [MAIN_TITLE], "Enter closes the message box")
+    check(
+        look_until(lambda: window_names(MAIN_TITLE) == [MAIN_TITLE]), "Enter closes the message box"
+    )
 
 
 def check_about_box(session):
     focus_main_window()
-    xdotool("key", "alt+space")
-    time.sleep(0.5)
+    open_popup(lambda: xdotool("key", "alt+space"), "the window menu")
     session.screenshot("window-menu")
     # The program's entry is the menu's last; Wine puts an entry of its own above it.
     xdotool("key", "Up", "Return")
     about = session.wait_for_window(ABOUT_TITLE, seconds=5)
     texts = [c["text"] for c in about["controls"]]
     check("Kadenzo バージョン 2.0" in texts, f"the window menu opens the About box ({texts})")
-    time.sleep(0.3)
+    wait_until(lambda: window_names(ABOUT_TITLE), "the X server to show the About box")
     session.screenshot("about-box")
     xdotool("key", "Return")
-    time.sleep(0.5)
-    check(not session.window(ABOUT_TITLE)["found"], "Enter closes the About box")
+    check(
+        look_until(lambda: not session.window(ABOUT_TITLE)["found"]), "Enter closes the About box"
+    )
 
 
 def run(program, probe, source_dir, screenshots):
