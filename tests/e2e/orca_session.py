@@ -163,7 +163,13 @@ def orca(home, logs):
 
 
 def press(chord):
-    subprocess.run(["xdotool", "key", chord], check=True)
+    """Presses chord, its key released before its modifiers, as a hand does. xdotool's own key
+    command releases the modifiers first: with Orca running, Alt+Space sent so opened the
+    program menu instead of the window menu in two runs of ten."""
+    *modifiers, key = chord.split("+")
+    steps = [("keydown", m) for m in modifiers] + [("keydown", key), ("keyup", key)]
+    steps += [("keyup", m) for m in reversed(modifiers)]
+    subprocess.run(["xdotool", *[word for step in steps for word in step]], check=True)
 
 
 def keys(speech, *chords):
@@ -301,8 +307,7 @@ def check_help(speech):
 
 def check_about_box(speech, application):
     mark = speech.mark()
-    # Orca says nothing of the window menu, and listening for its event here let Alt+Space open
-    # the program menu instead in some runs: Orca idle again is the sign that the keys are done.
+    # Orca says nothing of the window menu: Orca idle again is the sign that it is open.
     keys(speech, WINDOW_MENU_KEY, "a")
     check_spoken(
         speech,
