@@ -31,12 +31,18 @@ def fit_to_grid(times_ns, period_ns, beats=None):
         return GridFit(events=len(times_ns))
     beats = range(len(times_ns)) if beats is None else beats
     first, first_beat = times_ns[0], beats[0]
-    errors = [(time - first - (beat - first_beat) * period_ns) / NS_PER_US
-              for time, beat in zip(times_ns[1:], beats[1:])]
+    errors = [
+        (time - first - (beat - first_beat) * period_ns) / NS_PER_US
+        for time, beat in zip(times_ns[1:], beats[1:])
+    ]
     sizes = [abs(error) for error in errors]
-    return GridFit(events=len(times_ns), median_us=percentile(sizes, 0.5),
-                   p99_us=percentile(sizes, 0.99),
-                   drift_us=percentile(errors[-DRIFT_EVENTS:], 0.5), errors_us=errors)
+    return GridFit(
+        events=len(times_ns),
+        median_us=percentile(sizes, 0.5),
+        p99_us=percentile(sizes, 0.99),
+        drift_us=percentile(errors[-DRIFT_EVENTS:], 0.5),
+        errors_us=errors,
+    )
 
 
 def beat_numbers(times_ns, rough_period_ns):

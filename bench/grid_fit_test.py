@@ -19,18 +19,35 @@ class FitToGrid(unittest.TestCase):
     CASES = {
         # 0.3 ms late, on time, 1.2 ms early, 2 ms late: the grid is 500 ms from the first.
         "each event from the first one's grid": (
-            [0, 500_300 * US, 1000 * MS, 1_498_800 * US, 2002 * MS], 500 * MS,
+            [0, 500_300 * US, 1000 * MS, 1_498_800 * US, 2002 * MS],
+            500 * MS,
             # The drift is their median, the lower middle one of four.
-            {"events": 5, "median_us": 300, "p99_us": 2000, "drift_us": 0,
-             "errors_us": [300, 0, -1200, 2000]}),
+            {
+                "events": 5,
+                "median_us": 300,
+                "p99_us": 2000,
+                "drift_us": 0,
+                "errors_us": [300, 0, -1200, 2000],
+            },
+        ),
         # The last ten stand 2.1 to 2.9 ms early and 5 ms late; their median is -2.5 ms.
         "drift is where the last events stand, not one late event": (
-            DRIFTING, 100 * MS, {"events": 31, "drift_us": -2500, "p99_us": 5000}),
+            DRIFTING,
+            100 * MS,
+            {"events": 31, "drift_us": -2500, "p99_us": 5000},
+        ),
         "one event starts a grid and has no error": (
-            [7 * MS], 500 * MS, {"events": 1, "median_us": 0, "errors_us": []}),
+            [7 * MS],
+            500 * MS,
+            {"events": 1, "median_us": 0, "errors_us": []},
+        ),
         # Beats 3 and 4 missed: the event after them stands on beat 5, 0.5 ms late.
         "an event's beat, where given": (
-            [1000 * MS, 1500 * MS, 3000_500 * US], 500 * MS, {"errors_us": [0, 500]}, [1, 2, 5]),
+            [1000 * MS, 1500 * MS, 3000_500 * US],
+            500 * MS,
+            {"errors_us": [0, 500]},
+            [1, 2, 5],
+        ),
     }
 
     def test_cases(self):
@@ -49,15 +66,17 @@ class BeatNumbers(unittest.TestCase):
         "a doubled event shares its beat": ([0, 500, 503, 1000], 500, [0, 1, 1, 2]),
         # Counted from the first event, a period 2 % short would put beat 25 on 26.
         "a rough period a little off does not add up": (
-            [k * 500 for k in range(40)], 490, list(range(40))),
+            [k * 500 for k in range(40)],
+            490,
+            list(range(40)),
+        ),
         "none": ([], 500, []),
     }
 
     def test_cases(self):
         for name, (times_ms, rough_ms, expected) in self.CASES.items():
             with self.subTest(name):
-                self.assertEqual(beat_numbers([t * MS for t in times_ms], rough_ms * MS),
-                                 expected)
+                self.assertEqual(beat_numbers([t * MS for t in times_ms], rough_ms * MS), expected)
 
 
 class Percentile(unittest.TestCase):

@@ -8,11 +8,13 @@ TICK_WRAP = 1 << 32
 
 
 def lamp_fits(output, what):
-    """"lamp" and "baseline": each against the grid of its first stamp, with the beat period
+    """ "lamp" and "baseline": each against the grid of its first stamp, with the beat period
     the program ran its lamps with."""
     period_ns = int(parse_values(output, what)["period_ms"]) * NS_PER_MS
-    return {kind: fit_to_grid([int(ns) for ns, in parse_records(output, kind)], period_ns)
-            for kind in ("lamp", "baseline")}
+    return {
+        kind: fit_to_grid([int(ns) for ns, in parse_records(output, kind)], period_ns)
+        for kind in ("lamp", "baseline")
+    }
 
 
 def press_delays_ms(output, what):

@@ -8,11 +8,14 @@ from inside_figures import lamp_fits, press_delays_ms
 
 class LampFits(unittest.TestCase):
     def test_each_display_against_its_own_first_stamp_and_the_beat_period(self):
-        fits = lamp_fits("period_ms=500\n"
-                         "lamp 0\n"
-                         "baseline 250000000\n"
-                         "lamp 500100000\n"
-                         "baseline 760000000\n", "kadenzo-bench lamps")
+        fits = lamp_fits(
+            "period_ms=500\n"
+            "lamp 0\n"
+            "baseline 250000000\n"
+            "lamp 500100000\n"
+            "baseline 760000000\n",
+            "kadenzo-bench lamps",
+        )
         self.assertEqual(fits["lamp"].errors_us, [100])
         self.assertEqual(fits["baseline"].errors_us, [10_000])
 

@@ -49,6 +49,7 @@ class Win32Subject:
     title, and its controls by their ids: the lamps, the box that counts Returns, and the time
     signature where "4/x" is to be chosen. bpm_argument: it takes the beat's tempo as its
     argument (0: no timer)."""
+
     path: tuple
     title: str
     lamp_ids: tuple
@@ -58,34 +59,58 @@ class Win32Subject:
 
 
 WIN32_SUBJECTS = {
-    WINE: Win32Subject(("src", "ui", "Kadenzo.exe"), "Kadenzo", (1014, 1015, 1016, 1017), 1018,
-                       time_signature_id=1024),
-    PLAIN_DIALOG: Win32Subject(("bench", "windows", "kadenzo-baseline-dialog.exe"),
-                               "baseline dialog", (1001, 1002, 1003, 1004), 1005,
-                               bpm_argument=True),
-    PLAIN_DIALOG_LAMPS: Win32Subject(("bench", "windows", "kadenzo-baseline-dialog-lamps.exe"),
-                                     "baseline dialog, program's lamps", (1001, 1002, 1003, 1004),
-                                     1005, bpm_argument=True),
+    WINE: Win32Subject(
+        ("src", "ui", "Kadenzo.exe"),
+        "Kadenzo",
+        (1014, 1015, 1016, 1017),
+        1018,
+        time_signature_id=1024,
+    ),
+    PLAIN_DIALOG: Win32Subject(
+        ("bench", "windows", "kadenzo-baseline-dialog.exe"),
+        "baseline dialog",
+        (1001, 1002, 1003, 1004),
+        1005,
+        bpm_argument=True,
+    ),
+    PLAIN_DIALOG_LAMPS: Win32Subject(
+        ("bench", "windows", "kadenzo-baseline-dialog-lamps.exe"),
+        "baseline dialog, program's lamps",
+        (1001, 1002, 1003, 1004),
+        1005,
+        bpm_argument=True,
+    ),
     PLAIN_DIALOG_TEMPLATE: Win32Subject(
         ("bench", "windows", "kadenzo-baseline-dialog-template.exe"),
-        "baseline dialog, program's template", (1014, 1015, 1016, 1017), 1018, bpm_argument=True),
+        "baseline dialog, program's template",
+        (1014, 1015, 1016, 1017),
+        1018,
+        bpm_argument=True,
+    ),
 }
 
 
 class OnScreen:
     def __init__(self, build_dir, env, lines_dir=None, windows_build=None):
-        self.tools = {name: os.path.join(build_dir, "bench", *path) for name, path in (
-            ("observer", ("observer", "kadenzo-observer")),
-            ("baseline", ("kadenzo-baseline-lamps",)), ("probes", ("kadenzo-bench",)))}
+        self.tools = {
+            name: os.path.join(build_dir, "bench", *path)
+            for name, path in (
+                ("observer", ("observer", "kadenzo-observer")),
+                ("baseline", ("kadenzo-baseline-lamps",)),
+                ("probes", ("kadenzo-bench",)),
+            )
+        }
         self.program = os.path.join(build_dir, "src", "ui", "kadenzo")
         self.env = env
         self.lines_dir = lines_dir
         self.layout = None
         prefix = windows_build and os.path.join(os.path.abspath(windows_build), "wine-prefix")
         self.windows = windows_build and {
-            "build": windows_build, "prefix": prefix,
+            "build": windows_build,
+            "prefix": prefix,
             "probe": os.path.join(windows_build, "tests", "windows", "kadenzo-probe.exe"),
-            "env": dict(env, WINEPREFIX=prefix, WINEDEBUG="-all")}
+            "env": dict(env, WINEPREFIX=prefix, WINEDEBUG="-all"),
+        }
         # Set while the cores are busy: the observer, the measuring instrument, then runs at
         # real-time priority, so that its own lateness is not what is measured.
         self.observer_priority = []
@@ -98,8 +123,11 @@ class OnScreen:
         layout."""
         if not self.windows or not os.path.exists(self.windows["probe"]):
             return []
-        return [subject for subject, win32 in WIN32_SUBJECTS.items()
-                if os.path.exists(self.win32_file(win32))]
+        return [
+            subject
+            for subject, win32 in WIN32_SUBJECTS.items()
+            if os.path.exists(self.win32_file(win32))
+        ]
 
     def wine_available(self):
         return WINE in self.wine_subjects()
@@ -143,19 +171,33 @@ class OnScreen:
 
     def program_run(self, bpm, seconds, keys, name, choose_four_beats):
         if self.layout is None:
-            output = subprocess.run([self.tools["probes"], "layout"], env=self.env, timeout=30,
-                                    capture_output=True, text=True).stdout
+            output = subprocess.run(
+                [self.tools["probes"], "layout"],
+                env=self.env,
+                timeout=30,
+                capture_output=True,
+                text=True,
+            ).stdout
             self.layout = parse_values(output, "kadenzo-bench layout")
         process = subprocess.Popen([self.program], env=self.env, stderr=subprocess.DEVNULL)
         try:
-            window = self.run_quietly("xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                      process.pid).split()[0]
+            window = self.run_quietly(
+                "xdotool", "search", "--sync", "--onlyvisible", "--pid", process.pid
+            ).split()[0]
             # Mapped is not yet drawn: the observer's unlit pictures are taken after the first
             # frame, about 0.1 s after the map here.
             time.sleep(FIRST_FRAME_S)
             if choose_four_beats:
-                found = self.observe("kadenzo", window, self.layout, bpm, seconds, keys, name,
-                                     lambda: self.choose_four_beats(window, self.layout))
+                found = self.observe(
+                    "kadenzo",
+                    window,
+                    self.layout,
+                    bpm,
+                    seconds,
+                    keys,
+                    name,
+                    lambda: self.choose_four_beats(window, self.layout),
+                )
                 return dict(found, lamp_thread_realtime=runs_realtime(process.pid))
             box_alone = {"beats": self.layout["beats"]}
             return self.observe("kadenzo", window, box_alone, bpm, seconds, keys, name, None)
@@ -171,18 +213,28 @@ class OnScreen:
         with self.wine_window(win32, bpm) as (window, pid, server):
             layout = self.win32_layout(win32)
             if bpm == 0:
-                return self.observe("kadenzo", window, {"beats": layout["beats"]}, 120, seconds,
-                                    keys, name, None)
-            choose = win32.time_signature_id and (
-                lambda: self.choose_four_beats(window, layout))
+                return self.observe(
+                    "kadenzo", window, {"beats": layout["beats"]}, 120, seconds, keys, name, None
+                )
+            choose = win32.time_signature_id and (lambda: self.choose_four_beats(window, layout))
             taps_end_s = (TAPS_FROM_MS + (keys["keys"] - 1) * keys["interval_us"] / 1000) / 1000
             meter_s = min(METER_S, seconds - taps_end_s - METER_AFTER_TAPS_S - 1)
             meter = meter_s > 0 and Meter(pid, server, taps_end_s + METER_AFTER_TAPS_S, meter_s)
             # The Windows dialogs' SetTimer runs on the beat's whole milliseconds; the program's
             # period follows the tempo it measured, and is fitted.
             timer_period_ms = 60_000 // bpm if win32.bpm_argument else None
-            found = self.observe("kadenzo", window, layout, bpm, seconds, keys, name, choose,
-                                 timer_period_ms=timer_period_ms, meter=meter)
+            found = self.observe(
+                "kadenzo",
+                window,
+                layout,
+                bpm,
+                seconds,
+                keys,
+                name,
+                choose,
+                timer_period_ms=timer_period_ms,
+                meter=meter,
+            )
             return dict(found, **(meter.found if meter else {}))
 
     @contextlib.contextmanager
@@ -193,15 +245,30 @@ class OnScreen:
         session = os.path.join(TOOLS, "wine-session")
         arguments = [str(bpm)] if win32.bpm_argument else []
         window = None
-        process = subprocess.Popen([session, "wine", self.win32_file(win32), *arguments],
-                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(
+            [session, "wine", self.win32_file(win32), *arguments],
+            env=env,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
         try:
-            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                     f"^{re.escape(win32.title)}$"], env=env, check=True,
-                                    capture_output=True, text=True, timeout=120).stdout.split()[0]
+            window = subprocess.run(
+                [
+                    "xdotool",
+                    "search",
+                    "--sync",
+                    "--onlyvisible",
+                    "--name",
+                    f"^{re.escape(win32.title)}$",
+                ],
+                env=env,
+                check=True,
+                capture_output=True,
+                text=True,
+                timeout=120,
+            ).stdout.split()[0]
             time.sleep(FIRST_FRAME_S)
-            pid = wine_process_pid(os.path.basename(self.win32_file(win32)),
-                                   self.windows["prefix"])
+            pid = wine_process_pid(os.path.basename(self.win32_file(win32)), self.windows["prefix"])
             server = wineserver_pid(self.windows["prefix"])
             if pid is None or server is None:
                 raise SystemExit(f"the process of {win32.title} or its Wine server is not found")
@@ -220,9 +287,14 @@ class OnScreen:
 
     def win32_layout(self, win32):
         """The rectangles the observer and the clicks need, in the window's own coordinates."""
-        said = subprocess.run(["wine", self.windows["probe"], "window", win32.title],
-                              env=self.windows["env"], check=True, capture_output=True,
-                              text=True, timeout=60).stdout
+        said = subprocess.run(
+            ["wine", self.windows["probe"], "window", win32.title],
+            env=self.windows["env"],
+            check=True,
+            capture_output=True,
+            text=True,
+            timeout=60,
+        ).stdout
         window = json.loads(said.strip().splitlines()[-1])
         left, top = window["rect"][:2]
         rects = {control["id"]: control["rect"] for control in window["controls"]}
@@ -230,13 +302,18 @@ class OnScreen:
         def inside(id_):
             x0, y0, x1, y1 = rects[id_]
             return (x0 - left, y0 - top, x1 - x0, y1 - y0)
+
         layout = {"beats": inside(win32.box_id)}
         if win32.time_signature_id:
             layout["time_signature"] = inside(win32.time_signature_id)
         for n, id_ in enumerate(win32.lamp_ids, start=1):
             x, y, _, height = inside(id_)
-            layout[f"lamp{n}"] = (x, y + (height - WIN32_RADIO_SIZE) // 2, WIN32_RADIO_SIZE,
-                                  WIN32_RADIO_SIZE)
+            layout[f"lamp{n}"] = (
+                x,
+                y + (height - WIN32_RADIO_SIZE) // 2,
+                WIN32_RADIO_SIZE,
+                WIN32_RADIO_SIZE,
+            )
         return {name: ",".join(map(str, box)) for name, box in layout.items()}
 
     def display_run(self, kind, bpm, seconds, keys, name):
@@ -244,12 +321,26 @@ class OnScreen:
         # The display's QTimer runs on this interval, of whole milliseconds, whatever the taps.
         interval_ms = 60_000 // bpm
         command = [self.tools["baseline"], bpm, kind, title, 20, 20]
-        process = subprocess.Popen(list(map(str, command)), env=self.env, text=True,
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen(
+            list(map(str, command)),
+            env=self.env,
+            text=True,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
         try:
             layout = read_until_ready(process, "kadenzo-baseline-lamps")
-            return self.observe("baseline", title, layout, bpm, seconds, keys, name, None,
-                                timer_period_ms=interval_ms)
+            return self.observe(
+                "baseline",
+                title,
+                layout,
+                bpm,
+                seconds,
+                keys,
+                name,
+                None,
+                timer_period_ms=interval_ms,
+            )
         finally:
             process.terminate()
             process.wait()
@@ -259,31 +350,60 @@ class OnScreen:
         position = self.run_quietly("xdotool", "getwindowgeometry", window)
         left, top = map(int, position.split("Position: ")[1].split()[0].split(","))
         x, y, width, height = rect(layout["time_signature"])
-        self.run_quietly("xdotool", "mousemove", left + x + width - 4, top + y + height // 2,
-                         "click", 1)
+        self.run_quietly(
+            "xdotool", "mousemove", left + x + width - 4, top + y + height // 2, "click", 1
+        )
         time.sleep(0.3)
         self.run_quietly("xdotool", "key", "Down", "Down", "Down", "Return")
 
-    def observe(self, label, window, layout, bpm, seconds, keys, name, before_keys,
-                timer_period_ms=None, meter=None):
+    def observe(
+        self,
+        label,
+        window,
+        layout,
+        bpm,
+        seconds,
+        keys,
+        name,
+        before_keys,
+        timer_period_ms=None,
+        meter=None,
+    ):
         """Runs the observer on window with its lamps' centres (those layout has) and its beat
         box as spots; before_keys runs once the spots' first pictures are taken, and meter
         (a Meter) is started then too. Returns the figures of what it saw (onsets.figures),
         against timer_period_ms where the lamps' timer's period is known; the program's follows
         the tempo it measured, and is fitted."""
-        lamps = [centre(rect(layout[f"lamp{n}"])) for n in range(1, LAMPS + 1)
-                 if f"lamp{n}" in layout]
+        lamps = [
+            centre(rect(layout[f"lamp{n}"])) for n in range(1, LAMPS + 1) if f"lamp{n}" in layout
+        ]
         period_ms = 60_000 // bpm
-        command = [*self.observer_priority, self.tools["observer"], "--seconds", seconds,
-                   "--window", f"{label}={window}"]
+        command = [
+            *self.observer_priority,
+            self.tools["observer"],
+            "--seconds",
+            seconds,
+            "--window",
+            f"{label}={window}",
+        ]
         for spot in [*lamps, rect(layout["beats"])]:
             command += ["--spot", ",".join(map(str, spot))]
-        command += ["--keys", keys["keys"], "--key-start-ms", TAPS_FROM_MS,
-                    "--key-interval-us", keys["interval_us"],
-                    "--control-period-ms", period_ms, "--control-offset-ms", period_ms // 2]
+        command += [
+            "--keys",
+            keys["keys"],
+            "--key-start-ms",
+            TAPS_FROM_MS,
+            "--key-interval-us",
+            keys["interval_us"],
+            "--control-period-ms",
+            period_ms,
+            "--control-offset-ms",
+            period_ms // 2,
+        ]
         print(f"on screen: {name}", flush=True)
-        observer = subprocess.Popen(list(map(str, command)), env=self.env, text=True,
-                                    stdout=subprocess.PIPE)
+        observer = subprocess.Popen(
+            list(map(str, command)), env=self.env, text=True, stdout=subprocess.PIPE
+        )
         lines = []
         for line in observer.stdout:
             lines.append(line)
@@ -305,14 +425,14 @@ class OnScreen:
             with open(os.path.join(self.lines_dir, name + ".txt"), "w") as kept:
                 kept.write(lines)
         try:
-            return onsets.figures(lines.splitlines(), label, period_ms, len(lamps),
-                                  timer_period_ms)
+            return onsets.figures(lines.splitlines(), label, period_ms, len(lamps), timer_period_ms)
         except ValueError as error:
             raise SystemExit(f"the onsets of {name}: {error}")
 
     def run_quietly(self, *command):
-        return subprocess.run(list(map(str, command)), env=self.env, check=True,
-                              capture_output=True, text=True).stdout
+        return subprocess.run(
+            list(map(str, command)), env=self.env, check=True, capture_output=True, text=True
+        ).stdout
 
 
 class Meter(threading.Thread):
@@ -329,8 +449,9 @@ class Meter(threading.Thread):
     def run(self):
         time.sleep(self.after_s)
         try:
-            self.found = wine_figures(self.pid, self.server, lambda: time.sleep(self.seconds),
-                                      "meter")
+            self.found = wine_figures(
+                self.pid, self.server, lambda: time.sleep(self.seconds), "meter"
+            )
         except OSError as error:  # the process ended early
             self.error = error
 
@@ -342,9 +463,12 @@ def wine_figures(pid, server, wait, prefix):
     wait()
     later = Sample(pid), Sample(server)
     cpu = [after.cpu_s - before.cpu_s for before, after in zip(first, later)]
-    return {f"{prefix}_s": later[0].time - first[0].time,
-            f"{prefix}_wakeups": later[0].wakeups_since(first[0]),
-            f"{prefix}_cpu_s": cpu[0], f"{prefix}_cpu_with_server_s": cpu[0] + cpu[1]}
+    return {
+        f"{prefix}_s": later[0].time - first[0].time,
+        f"{prefix}_wakeups": later[0].wakeups_since(first[0]),
+        f"{prefix}_cpu_s": cpu[0],
+        f"{prefix}_cpu_with_server_s": cpu[0] + cpu[1],
+    }
 
 
 @contextlib.contextmanager
@@ -355,11 +479,18 @@ def saturated_cores(onscreen, display_server_pid, server_realtime=True):
     loops = [subprocess.Popen(BUSY_LOOP) for _ in range(os.cpu_count() or 1)]
     realtime = ["chrt", "-f", str(REALTIME_PRIORITY)]
     try:
-        granted = subprocess.run(["chrt", "-f", str(REALTIME_PRIORITY), "true"],
-                                 capture_output=True).returncode == 0
+        granted = (
+            subprocess.run(
+                ["chrt", "-f", str(REALTIME_PRIORITY), "true"], capture_output=True
+            ).returncode
+            == 0
+        )
         if granted and server_realtime:
-            subprocess.run(["chrt", "-a", "-f", "-p", str(REALTIME_PRIORITY),
-                            str(display_server_pid)], check=True, capture_output=True)
+            subprocess.run(
+                ["chrt", "-a", "-f", "-p", str(REALTIME_PRIORITY), str(display_server_pid)],
+                check=True,
+                capture_output=True,
+            )
         onscreen.observer_priority = realtime if granted else []
         yield granted
     finally:
@@ -367,8 +498,9 @@ def saturated_cores(onscreen, display_server_pid, server_realtime=True):
         for loop in loops:
             loop.kill()
             loop.wait()
-        subprocess.run(["chrt", "-a", "-o", "-p", "0", str(display_server_pid)],
-                       capture_output=True)
+        subprocess.run(
+            ["chrt", "-a", "-o", "-p", "0", str(display_server_pid)], capture_output=True
+        )
 
 
 def runs_realtime(pid):

@@ -3,11 +3,19 @@ lamp onsets' error against their own grid and their phase against the tapped bea
 program (and its Windows build and the plain Win32 dialogs under Wine, when measured) and the
 plain QTimer displays side by side, every run pooled."""
 
-SUBJECTS = {"program": "program", "program under Wine": "Wine",
-            "plain dialog under Wine": "dialog", "plain dialog with program's lamps under Wine":
-            "dialog,\nlamps", "QTimer default": "default", "QTimer precise": "precise"}
-TITLES = {"lamps": "", "loaded": ", cores busy",
-          "loaded, server normal": ",\ncores busy, server not real-time"}
+SUBJECTS = {
+    "program": "program",
+    "program under Wine": "Wine",
+    "plain dialog under Wine": "dialog",
+    "plain dialog with program's lamps under Wine": "dialog,\nlamps",
+    "QTimer default": "default",
+    "QTimer precise": "precise",
+}
+TITLES = {
+    "lamps": "",
+    "loaded": ", cores busy",
+    "loaded, server normal": ",\ncores busy, server not real-time",
+}
 ROWS = (("grid_errors_us", "onset − own grid (ms)"), ("phases_us", "onset − tapped beat (ms)"))
 
 
@@ -15,6 +23,7 @@ def plot(found, path):
     """Writes the picture to path; says what it did."""
     try:
         import matplotlib
+
         matplotlib.use("Agg")
         import matplotlib.pyplot as pyplot
     except ImportError:
@@ -22,8 +31,9 @@ def plot(found, path):
     columns = [key for key in found if key[0] in TITLES and key[1] == "program"]
     if not columns:
         return "no run of the program on Linux: no plot"
-    figure, axes = pyplot.subplots(len(ROWS), len(columns), squeeze=False,
-                                   figsize=(3.2 * len(columns), 7), sharey="row")
+    figure, axes = pyplot.subplots(
+        len(ROWS), len(columns), squeeze=False, figsize=(3.2 * len(columns), 7), sharey="row"
+    )
     for column, (measure, _, bpm) in enumerate(columns):
         title = f"{bpm} BPM{TITLES[measure]}"
         for row, (name, label) in enumerate(ROWS):

@@ -17,8 +17,7 @@ import math
 import statistics
 import sys
 
-from grid_fit import (NS_PER_MS, NS_PER_US, beat_numbers, fit_to_grid, fitted_period_ns,
-                      percentile)
+from grid_fit import NS_PER_MS, NS_PER_US, beat_numbers, fit_to_grid, fitted_period_ns, percentile
 
 CONTROL = "control"  # the observer's own control window
 
@@ -59,7 +58,7 @@ def parse_observer_log(lines, label):
 
 
 def indices(text):
-    """"0,4" or "-" for none."""
+    """ "0,4" or "-" for none."""
     return [int(part) for part in text.split(",") if part != "-"]
 
 
@@ -139,31 +138,46 @@ def lamp_figures(onsets, tapped_ns, timer_period_ns=None):
     period_ns = timer_period_ns or fitted_period_ns(onsets, beats)
     fit = fit_to_grid(onsets, period_ns, beats)
     phases = phase_errors_us(onsets, tapped_ns, period_ns)
-    return {"period_ms": period_ns / NS_PER_MS, "lamp_events": fit.events,
-            "lamp_median_us": fit.median_us, "lamp_p99_us": fit.p99_us,
-            "lamp_drift_us": fit.drift_us, "grid_errors_us": fit.errors_us, "phases_us": phases,
-            "phase_median_us": percentile(phases, 0.5),
-            "phase_abs_p99_us": percentile([abs(phase) for phase in phases], 0.99)}
+    return {
+        "period_ms": period_ns / NS_PER_MS,
+        "lamp_events": fit.events,
+        "lamp_median_us": fit.median_us,
+        "lamp_p99_us": fit.p99_us,
+        "lamp_drift_us": fit.drift_us,
+        "grid_errors_us": fit.errors_us,
+        "phases_us": phases,
+        "phase_median_us": percentile(phases, 0.5),
+        "phase_abs_p99_us": percentile([abs(phase) for phase in phases], 0.99),
+    }
 
 
 def spread(prefix, values):
-    return {f"{prefix}_count": len(values), f"{prefix}_median_us": percentile(values, 0.5),
-            f"{prefix}_p99_us": percentile(values, 0.99),
-            f"{prefix}_max_us": percentile(values, 1.0)}
+    return {
+        f"{prefix}_count": len(values),
+        f"{prefix}_median_us": percentile(values, 0.5),
+        f"{prefix}_p99_us": percentile(values, 0.99),
+        f"{prefix}_max_us": percentile(values, 1.0),
+    }
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     parser.add_argument("label")
     parser.add_argument("period_ms", type=int)
     parser.add_argument("lamps", type=int)
-    parser.add_argument("--timer-period-ms", type=int, metavar="MS",
-                        help="the lamps' timer's own period, where it is known")
+    parser.add_argument(
+        "--timer-period-ms",
+        type=int,
+        metavar="MS",
+        help="the lamps' timer's own period, where it is known",
+    )
     options = parser.parse_args()
     try:
-        found = figures(sys.stdin, options.label, options.period_ms, options.lamps,
-                        options.timer_period_ms)
+        found = figures(
+            sys.stdin, options.label, options.period_ms, options.lamps, options.timer_period_ms
+        )
     except ValueError as error:
         sys.exit(f"onsets.py: {error}")
     for name, value in found.items():

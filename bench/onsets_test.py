@@ -6,8 +6,16 @@ import random
 import unittest
 
 from grid_fit import DRIFT_EVENTS, percentile
-from onsets import (ImageLine, changes, delays_us, figures, lamp_figures, lamp_onsets,
-                    parse_observer_log, phase_errors_us)
+from onsets import (
+    ImageLine,
+    changes,
+    delays_us,
+    figures,
+    lamp_figures,
+    lamp_onsets,
+    parse_observer_log,
+    phase_errors_us,
+)
 
 # Two taps (the first 100 µs early, as the observer taps), then the timer's own lamp onsets
 # 3 ms after the tapped beat, one of them 0.4 ms later still. Spots 0 to 3 are lamps, 4 the box.
@@ -28,7 +36,8 @@ image app 3503000000 0 1,4 0,1 3503100000
 
 class ParseObserverLog(unittest.TestCase):
     def test_keeps_the_windows_images_keys_and_the_control_window(self):
-        log = parse_observer_log("""\
+        log = parse_observer_log(
+            """\
 window app 4194309
 start - 100
 damage app 900 0 1 2 3 4
@@ -39,7 +48,9 @@ key other 2100
 paint control 3000 white
 image control 3200 0 0 0 3300
 image app 4000 0 - 0 4100
-""".splitlines(), "app")
+""".splitlines(),
+            "app",
+        )
         self.assertEqual(log.images, [ImageLine(1000, [0, 4], [0, 4]), ImageLine(4000, [], [0])])
         self.assertEqual(log.keys, [2000])
         self.assertEqual(log.paints, [3000])
@@ -96,14 +107,21 @@ class LampFiguresOfJitteredOnsets(unittest.TestCase):
             onsets, generated = jittered_onsets(period_ms, count, seed, missed)
             # Fitted, every error is within its beat × the period's tolerance of the generated
             # one; with the timer's period given, it is the generated one.
-            for timer_period_ns, tolerance_us in ((None, count * PERIOD_TOLERANCE_NS / US),
-                                                  (period_ms * MS, 0)):
+            for timer_period_ns, tolerance_us in (
+                (None, count * PERIOD_TOLERANCE_NS / US),
+                (period_ms * MS, 0),
+            ):
                 found = lamp_figures(onsets, RUN_START_NS, timer_period_ns)
-                expected = {"period_ms": period_ms,
-                            "lamp_p99_us": percentile([abs(e) for e in generated], 0.99),
-                            "lamp_drift_us": percentile(generated[-DRIFT_EVENTS:], 0.5)}
-                deltas = {"period_ms": PERIOD_TOLERANCE_NS / MS, "lamp_p99_us": tolerance_us,
-                          "lamp_drift_us": tolerance_us}
+                expected = {
+                    "period_ms": period_ms,
+                    "lamp_p99_us": percentile([abs(e) for e in generated], 0.99),
+                    "lamp_drift_us": percentile(generated[-DRIFT_EVENTS:], 0.5),
+                }
+                deltas = {
+                    "period_ms": PERIOD_TOLERANCE_NS / MS,
+                    "lamp_p99_us": tolerance_us,
+                    "lamp_drift_us": tolerance_us,
+                }
                 for figure, value in expected.items():
                     with self.subTest(name, given=timer_period_ns, figure=figure):
                         self.assertAlmostEqual(found[figure], value, delta=deltas[figure])
@@ -130,8 +148,9 @@ class PhaseErrors(unittest.TestCase):
 class Delays(unittest.TestCase):
     def test_take_the_first_effect_before_the_next_cause(self):
         # The second cause has no effect of its own: the one at 2600 follows the third.
-        self.assertEqual(delays_us([1000, 2000, 2500, 4000], [500, 1200, 1300, 2600, 4000]),
-                         [0.2, 0.1, 0])
+        self.assertEqual(
+            delays_us([1000, 2000, 2500, 4000], [500, 1200, 1300, 2600, 4000]), [0.2, 0.1, 0]
+        )
 
 
 class Figures(unittest.TestCase):
@@ -139,11 +158,17 @@ class Figures(unittest.TestCase):
         found = figures(TAPPED, "app", 500, 4, timer_period_ms=500)
         expected = {
             # The onsets at the taps are the taps', not the timer's.
-            "lamp_events": 4, "period_ms": 500, "grid_errors_us": [0, 400, 0],
-            "phases_us": [3000, 3000, 3400, 3000], "phase_median_us": 3000,
+            "lamp_events": 4,
+            "period_ms": 500,
+            "grid_errors_us": [0, 400, 0],
+            "phases_us": [3000, 3000, 3400, 3000],
+            "phase_median_us": 3000,
             "phase_abs_p99_us": 3400,
-            "key_to_box_count": 2, "key_to_box_median_us": 1000, "key_to_box_max_us": 2000,
-            "observer_lateness_count": 1, "observer_lateness_p99_us": 1500,
+            "key_to_box_count": 2,
+            "key_to_box_median_us": 1000,
+            "key_to_box_max_us": 2000,
+            "observer_lateness_count": 1,
+            "observer_lateness_p99_us": 1500,
         }
         for name, value in expected.items():
             with self.subTest(name):
@@ -151,13 +176,18 @@ class Figures(unittest.TestCase):
 
     # name: (lines, the timer's period where known, why there are no figures)
     FAILURES = {
-        "no key": ([line for line in TAPPED if not line.startswith("key")], None,
-                   "no key was sent"),
+        "no key": (
+            [line for line in TAPPED if not line.startswith("key")],
+            None,
+            "no key was sent",
+        ),
         "one onset after the taps": (TAPPED[:8], None, "fewer than two lamp onsets"),
         # The second lamp comes on 1 ms after the first: no beat between them to fit a period to.
         "two onsets on one beat of a known period": (
-            [*TAPPED[:8], "image app 2004000000 0 2,3,4 3 2004100000"], 500,
-            "all fall on one beat"),
+            [*TAPPED[:8], "image app 2004000000 0 2,3,4 3 2004100000"],
+            500,
+            "all fall on one beat",
+        ),
     }
 
     def test_say_why_there_are_none(self):

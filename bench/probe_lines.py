@@ -13,8 +13,9 @@ def parse_values(output, what):
 
 def parse_records(output, kind):
     """The fields of every record of kind in output, in order."""
-    return [fields[1:] for fields in map(str.split, output.splitlines())
-            if fields and fields[0] == kind]
+    return [
+        fields[1:] for fields in map(str.split, output.splitlines()) if fields and fields[0] == kind
+    ]
 
 
 def read_until_ready(process, what):

@@ -40,16 +40,16 @@ class Sample:
         self.switches = {}
         for task in os.listdir(f"{proc}/{pid}/task"):
             try:
-                self.switches[task] = status_value(read(f"{proc}/{pid}/task/{task}/status"),
-                                                   "voluntary_ctxt_switches")
+                self.switches[task] = status_value(
+                    read(f"{proc}/{pid}/task/{task}/status"), "voluntary_ctxt_switches"
+                )
             except FileNotFoundError:  # the thread ended while the others were read
                 pass
 
     def wakeups_since(self, earlier):
         """Counted per thread: a thread that ended meanwhile takes its count with it, one that
         started counts from zero."""
-        return sum(count - earlier.switches.get(task, 0)
-                   for task, count in self.switches.items())
+        return sum(count - earlier.switches.get(task, 0) for task, count in self.switches.items())
 
 
 def wine_process_pid(exe_name, prefix, proc="/proc"):

@@ -87,10 +87,18 @@ def lit_lamps(screens):
     lamps = range(len(screens[0][1]))
     darkest = [min(levels[lamp] for _, levels in screens) for lamp in lamps]
     lightest = [max(levels[lamp] for _, levels in screens) for lamp in lamps]
-    return [(time, {lamp for lamp in lamps
-                    if lightest[lamp] - darkest[lamp] >= MIN_CONTRAST
-                    and 2 * levels[lamp] < darkest[lamp] + lightest[lamp]})
-            for time, levels in screens]
+    return [
+        (
+            time,
+            {
+                lamp
+                for lamp in lamps
+                if lightest[lamp] - darkest[lamp] >= MIN_CONTRAST
+                and 2 * levels[lamp] < darkest[lamp] + lightest[lamp]
+            },
+        )
+        for time, levels in screens
+    ]
 
 
 def screen_onsets(frames):
@@ -141,8 +149,9 @@ def first_onsets(beats, onsets, period_ms):
     None where there is none."""
     found = []
     for beat in beats:
-        near = [onset for onset in onsets
-                if beat - period_ms / 4 <= onset[0] < beat + 3 * period_ms / 4]
+        near = [
+            onset for onset in onsets if beat - period_ms / 4 <= onset[0] < beat + 3 * period_ms / 4
+        ]
         found.append(near[0] if near else None)
     return found
 
@@ -151,11 +160,13 @@ def frame_grid(times, rough_ms):
     """(the first tick, the period) of the least-squares line through frame times, counted in
     frames of the rough period: first over the first second, then over all of them, so that a
     long gap is counted with a period already close."""
+
     def fit(series, period):
         frames = beat_numbers(series, period)
         slope = fitted_period_ns(series, frames)
         first = statistics.fmean(t - n * slope for t, n in zip(series, frames))
         return first, slope
+
     early = [t for t in times if t < times[0] + 1000]
     _, period = fit(early, rough_ms) if len(early) > 2 else (0, rough_ms)
     return fit(times, period)
@@ -173,15 +184,18 @@ def nearest_tick(grid, time):
 
 
 def spread(prefix, values):
-    return {f"{prefix}_median_ms": percentile(values, 0.5),
-            f"{prefix}_p99_ms": percentile(values, 0.99)}
+    return {
+        f"{prefix}_median_ms": percentile(values, 0.5),
+        f"{prefix}_p99_ms": percentile(values, 0.99),
+    }
 
 
 def figures(m):
     """One measurement's figures, by name; phases are late positive, from the tapped beat, and
     the lists they are taken from end in _ms."""
-    page_grid = frame_grid(m.frames, statistics.median(b - a for a, b in zip(m.frames,
-                                                                             m.frames[1:])))
+    page_grid = frame_grid(
+        m.frames, statistics.median(b - a for a, b in zip(m.frames, m.frames[1:]))
+    )
     screen = lit_lamps(m.screens)
     # The screencast's first frame is the page as it stood when the screencast started, not a
     # frame drawn at a tick.
@@ -190,24 +204,32 @@ def figures(m):
     beats = tapped_beats(m)
     shown = first_onsets(beats, screen_onsets(screen), m.period_ms)
     checked = first_onsets(beats, set_onsets(m.sets), m.period_ms)
-    lists = {"phase_ms": [onset[0] - beat for beat, onset in zip(beats, shown) if onset],
-             "checked_ms": [onset[0] - beat for beat, onset in zip(beats, checked) if onset]}
+    lists = {
+        "phase_ms": [onset[0] - beat for beat, onset in zip(beats, shown) if onset],
+        "checked_ms": [onset[0] - beat for beat, onset in zip(beats, checked) if onset],
+    }
     # Against the subject's own grid, from when it took the press: its timer's own lateness.
     start = own_start(m)
     taken = start - m.presses[m.origin] if start is not None else math.nan
     lists["timer_late_ms"] = [phase - taken for phase in lists["checked_ms"]]
     first = sum(0 <= phase < frame_ms for phase in lists["phase_ms"])
-    found = {"beats": len(beats), "missing": shown.count(None), "first_frame": first,
-             "first_frame_share": first / len(beats) if beats else 0,
-             "frame_ms": frame_ms, "page_frame_ms": page_grid[1],
-             "lead_ms": percentile([next_tick(page_grid, beat) - beat for beat in beats], 0.5),
-             **lists}
+    found = {
+        "beats": len(beats),
+        "missing": shown.count(None),
+        "first_frame": first,
+        "first_frame_share": first / len(beats) if beats else 0,
+        "frame_ms": frame_ms,
+        "page_frame_ms": page_grid[1],
+        "lead_ms": percentile([next_tick(page_grid, beat) - beat for beat in beats], 0.5),
+        **lists,
+    }
     for name, values in lists.items():
         found.update(spread(name.removesuffix("_ms"), values))
     found.update(agreement(shown, checked))
     # Where the screen's frames stand among the page's: on the same ticks.
     found["screen_off_tick_max_ms"] = percentile(
-        [abs(time - nearest_tick(page_grid, time)) for time in drawn], 1.0)
+        [abs(time - nearest_tick(page_grid, time)) for time in drawn], 1.0
+    )
     found.update(spread("press_to_key", press_delays(m)))
     # From the page's listener to the subject's taking the press its grid starts from.
     key = handled(m, m.presses[m.origin])
@@ -221,9 +243,11 @@ def agreement(shown, checked):
     """How the screen's onsets stand to the page's, beat by beat: the same lamp, and how long
     after its checked the screen showed it."""
     both = [(seen, made) for seen, made in zip(shown, checked) if seen and made]
-    return {"lamps_agree": sum(seen[1] == made[1] for seen, made in both),
-            "seen_and_checked": len(both),
-            **spread("checked_to_screen", [seen[0] - made[0] for seen, made in both])}
+    return {
+        "lamps_agree": sum(seen[1] == made[1] for seen, made in both),
+        "seen_and_checked": len(both),
+        **spread("checked_to_screen", [seen[0] - made[0] for seen, made in both]),
+    }
 
 
 def handled(m, press):
@@ -252,25 +276,38 @@ def over_the_frame(measurements):
     beats in a frame, what taps that fall anywhere in a frame see."""
     found = [figures(m) for m in measurements]
     beats = sum(f["beats"] for f in found)
-    pooled = {"beats": beats,
-              "first_frame_share": sum(f["first_frame"] for f in found) / beats if beats else 0,
-              "frame_ms": statistics.median(f["frame_ms"] for f in found)}
+    pooled = {
+        "beats": beats,
+        "first_frame_share": sum(f["first_frame"] for f in found) / beats if beats else 0,
+        "frame_ms": statistics.median(f["frame_ms"] for f in found),
+    }
     for name in ("phase", "checked", "timer_late"):
         pooled.update(spread(name, [value for f in found for value in f[f"{name}_ms"]]))
     return pooled
 
 
 # Each measurement's row: a heading and the figure under it, first-frame shares in per cent.
-COLUMNS = (("beats", "beats"), ("first %", "first_frame_share"),
-           ("phase", "phase_median_ms"), ("p99", "phase_p99_ms"),
-           ("checked", "checked_median_ms"), ("p99", "checked_p99_ms"),
-           ("timer", "timer_late_median_ms"), ("p99", "timer_late_p99_ms"),
-           ("to screen", "checked_to_screen_median_ms"), ("lead", "lead_ms"),
-           ("frame", "frame_ms"), ("rAF frame", "page_frame_ms"),
-           ("off tick", "screen_off_tick_max_ms"), ("agree", "lamps_agree"),
-           ("of", "seen_and_checked"), ("key", "press_to_key_median_ms"),
-           ("p99", "press_to_key_p99_ms"), ("taken", "key_to_start_ms"),
-           ("clock", "clock_gap_ms"))
+COLUMNS = (
+    ("beats", "beats"),
+    ("first %", "first_frame_share"),
+    ("phase", "phase_median_ms"),
+    ("p99", "phase_p99_ms"),
+    ("checked", "checked_median_ms"),
+    ("p99", "checked_p99_ms"),
+    ("timer", "timer_late_median_ms"),
+    ("p99", "timer_late_p99_ms"),
+    ("to screen", "checked_to_screen_median_ms"),
+    ("lead", "lead_ms"),
+    ("frame", "frame_ms"),
+    ("rAF frame", "page_frame_ms"),
+    ("off tick", "screen_off_tick_max_ms"),
+    ("agree", "lamps_agree"),
+    ("of", "seen_and_checked"),
+    ("key", "press_to_key_median_ms"),
+    ("p99", "press_to_key_p99_ms"),
+    ("taken", "key_to_start_ms"),
+    ("clock", "clock_gap_ms"),
+)
 POOLED = COLUMNS[:8]
 
 
@@ -292,16 +329,28 @@ def main():
     rows = []
     for m in measurements:
         found = figures(m)
-        rows.append([m.subject, m.bpm, m.run, m.place, m.tempo,
-                     *(cell(name, found[name]) for _, name in COLUMNS)])
+        rows.append(
+            [
+                m.subject,
+                m.bpm,
+                m.run,
+                m.place,
+                m.tempo,
+                *(cell(name, found[name]) for _, name in COLUMNS),
+            ]
+        )
     print_table([*names, "place", "tempo", *(title for title, _ in COLUMNS)], rows)
     runs = {}
     for m in filter(tempo_taken, measurements):
         runs.setdefault((m.subject, m.bpm, m.run), []).append(m)
-    rows = [[*key, *(cell(name, found[name]) for _, name in POOLED)]
-            for key, found in ((key, over_the_frame(group)) for key, group in runs.items())]
-    print("\nOver the frame, each run's places pooled (without the program's taps read as another"
-          " tempo):")
+    rows = [
+        [*key, *(cell(name, found[name]) for _, name in POOLED)]
+        for key, found in ((key, over_the_frame(group)) for key, group in runs.items())
+    ]
+    print(
+        "\nOver the frame, each run's places pooled (without the program's taps read as another"
+        " tempo):"
+    )
     print_table([*names, *(title for title, _ in POOLED)], rows)
 
 

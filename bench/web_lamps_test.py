@@ -5,8 +5,18 @@ held against the beats tapped and the frames' ticks."""
 import math
 import unittest
 
-from web_lamps import (Measurement, figures, first_onsets, frame_grid, lit_lamps,
-                       over_the_frame, parse, screen_onsets, set_onsets, tapped_beats)
+from web_lamps import (
+    Measurement,
+    figures,
+    first_onsets,
+    frame_grid,
+    lit_lamps,
+    over_the_frame,
+    parse,
+    screen_onsets,
+    set_onsets,
+    tapped_beats,
+)
 
 FRAME = 1000 / 60
 UNLIT, LIT = 250, 20
@@ -29,8 +39,17 @@ def tapped(lead_ms, late_beat=None):
     """A program tapped at 120 BPM, its last press lead_ms before frame 300: each lamp checked
     1 ms after its beat and shown at the first tick at least 2 ms later; late_beat's lamp is
     checked 4 ms later still."""
-    m = Measurement("program", 120, 1, 0, period_ms=500, origin=7, tempo="120", lead_ms=lead_ms,
-                    clock=(-900.0, -900.08, 0.7))
+    m = Measurement(
+        "program",
+        120,
+        1,
+        0,
+        period_ms=500,
+        origin=7,
+        tempo="120",
+        lead_ms=lead_ms,
+        clock=(-900.0, -900.08, 0.7),
+    )
     last = tick(300) - lead_ms
     m.presses = [last - (7 - i) * 500 for i in range(8)]
     m.keys = [(press + 0.3, press + 0.5) for press in m.presses]
@@ -52,7 +71,8 @@ def tapped(lead_ms, late_beat=None):
 
 class Parse(unittest.TestCase):
     def test_reads_each_record_into_its_measurement(self):
-        measurements = parse("""\
+        measurements = parse(
+            """\
 measured program 120 1 2 500 7 120 10.417 9385.989
 clock program 120 1 2 -1467.175 -1467.154 0.755
 press program 120 1 2 3806.555
@@ -62,12 +82,16 @@ set program 120 1 2 7307.900 1 1
 set program 120 1 2 7307.900 0 0
 screen program 120 1 2 7329.712 0 255 255 255
 press baseline 120 1 2 3324.541
-""".splitlines())
+""".splitlines()
+        )
         program, baseline = measurements
-        self.assertEqual((program.subject, program.bpm, program.run, program.place),
-                         ("program", 120, 1, 2))
-        self.assertEqual((program.period_ms, program.origin, program.tempo, program.lead_ms,
-                          program.stopped_ms), (500, 7, "120", 10.417, 9385.989))
+        self.assertEqual(
+            (program.subject, program.bpm, program.run, program.place), ("program", 120, 1, 2)
+        )
+        self.assertEqual(
+            (program.period_ms, program.origin, program.tempo, program.lead_ms, program.stopped_ms),
+            (500, 7, "120", 10.417, 9385.989),
+        )
         self.assertEqual(program.clock, (-1467.175, -1467.154, 0.755))
         self.assertEqual(program.presses, [3806.555])
         self.assertEqual(program.keys, [(3808.1, 3809.1)])
@@ -79,8 +103,12 @@ press baseline 120 1 2 3324.541
 
 class LitLamps(unittest.TestCase):
     def test_a_lamp_is_lit_below_half_way_between_its_own_extremes(self):
-        screens = [(10, [20, 250, 250, 128]), (20, [250, 120, 250, 128]),
-                   (30, [250, 250, 250, 129]), (40, [140, 250, 250, 128])]
+        screens = [
+            (10, [20, 250, 250, 128]),
+            (20, [250, 120, 250, 128]),
+            (30, [250, 250, 250, 129]),
+            (40, [140, 250, 250, 128]),
+        ]
         # Lamp 1 is lit at 120 (half way is 185), lamp 0 at 140 (half way 135) is not; lamp 2
         # never changes and lamp 3 only by a level: neither is ever lit.
         self.assertEqual(lit_lamps(screens), [(10, {0}), (20, {1}), (30, set()), (40, set())])
@@ -94,14 +122,21 @@ class Onsets(unittest.TestCase):
     # name: (the sets, the onsets)
     SETS = {
         "the program clears the lamp that was lit, then lights the next": (
-            [(0, 3, False), (0, 0, True), (500, 0, False), (500, 1, True)], [(0, 0), (500, 1)]),
+            [(0, 3, False), (0, 0, True), (500, 0, False), (500, 1, True)],
+            [(0, 0), (500, 1)],
+        ),
         "checking the lamp that is lit again lights nothing": (
-            [(0, 0, True), (250, 0, True), (250, 1, False)], [(0, 0)]),
+            [(0, 0, True), (250, 0, True), (250, 1, False)],
+            [(0, 0)],
+        ),
         "the baseline's radio group clears the others itself": (
             [(0, 0, True), (500, 1, True), (1000, 2, True), (1500, 0, True)],
-            [(0, 0), (500, 1), (1000, 2), (1500, 0)]),
+            [(0, 0), (500, 1), (1000, 2), (1500, 0)],
+        ),
         "a lamp cleared and checked again comes on again": (
-            [(0, 2, True), (500, 2, False), (500, 2, True)], [(0, 2), (500, 2)]),
+            [(0, 2, True), (500, 2, False), (500, 2, True)],
+            [(0, 2), (500, 2)],
+        ),
     }
 
     def test_sets(self):
@@ -129,8 +164,7 @@ class Beats(unittest.TestCase):
     def test_each_beat_takes_the_first_onset_near_it(self):
         onsets = [(90, 0), (1010, 1), (1020, 2), (2400, 3)]
         # Beat 1000 takes its first onset of two, beat 2000 none (2400 is nearer the next).
-        self.assertEqual(first_onsets([0, 1000, 2000], onsets, 500),
-                         [(90, 0), (1010, 1), None])
+        self.assertEqual(first_onsets([0, 1000, 2000], onsets, 500), [(90, 0), (1010, 1), None])
 
 
 class FrameGrid(unittest.TestCase):

@@ -23,14 +23,14 @@ import subprocess
 
 # The 16 colours, as (red, green, blue).
 PALETTE = [
-    (0, 0, 0),        # 0 under transparent pixels
-    (26, 54, 107),    # 1 tile
-    (15, 30, 64),     # 2 tile edge
+    (0, 0, 0),  # 0 under transparent pixels
+    (26, 54, 107),  # 1 tile
+    (15, 30, 64),  # 2 tile edge
     (255, 255, 255),  # 3 notes
     (141, 155, 181),  # 4 half note, half tile
-    (84, 105, 144),   # 5 a quarter note
+    (84, 105, 144),  # 5 a quarter note
     (198, 205, 218),  # 6 three quarters note
-    (60, 82, 128),    # 7 half edge, half tile
+    (60, 82, 128),  # 7 half edge, half tile
 ] + [(0, 0, 0)] * 8
 
 SMALL = """
@@ -56,7 +56,7 @@ SMALL = """
 def rounded_square(x, y, low, high, radius):
     cx = min(max(x, low + radius), high - radius)
     cy = min(max(y, low + radius), high - radius)
-    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2 and low <= x <= high and low <= y <= high
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius**2 and low <= x <= high and low <= y <= high
 
 
 def ellipse(x, y, cx, cy, rx, ry, tilt):
@@ -98,8 +98,19 @@ def draw_large(size=32, samples=4):
                 row.append(2)
             else:
                 share = note / tile
-                row.append(3 if share > 0.85 else 6 if share > 0.6 else 4 if share > 0.35
-                           else 5 if share > 0.12 else 7 if edge else 1)
+                row.append(
+                    3
+                    if share > 0.85
+                    else 6
+                    if share > 0.6
+                    else 4
+                    if share > 0.35
+                    else 5
+                    if share > 0.12
+                    else 7
+                    if edge
+                    else 1
+                )
         pixels.append(row)
         mask.append(mask_row)
     return pixels, mask
@@ -115,14 +126,17 @@ def draw_small():
 def rgba_image(rows):
     """rows of (red, green, blue, alpha) as a Pillow image."""
     from PIL import Image  # only once main has made sure Pillow is installed
+
     image = Image.new("RGBA", (len(rows[0]), len(rows)))
     image.putdata([pixel for row in rows for pixel in row])
     return image
 
 
 def paletted_rgba(pixels, mask):
-    return [[PALETTE[p] + (0 if m else 255,) for p, m in zip(row, mask_row)]
-            for row, mask_row in zip(pixels, mask)]
+    return [
+        [PALETTE[p] + (0 if m else 255,) for p, m in zip(row, mask_row)]
+        for row, mask_row in zip(pixels, mask)
+    ]
 
 
 def tile_colour(x, y):
@@ -183,29 +197,43 @@ SVG = """<?xml version="1.0" encoding="UTF-8"?>
     <polygon points="12.6,8 25.9,5.5 25.9,9.5 12.6,12"/>
   </g>
 </svg>
-"""
+"""  # noqa: E501 (the lines of packaging/icons/kadenzo.svg as they stand)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     parser.add_argument("ico_dir", help="the folder of kadenzo.ico (src/res/icon)")
     parser.add_argument("theme_dir", help="the folder of the desktop's icons (packaging/icons)")
     args = parser.parse_args()
-    subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "ensure-packages"),
-                    "python3-pil"], check=True)
+    subprocess.run(
+        [
+            os.path.join(os.path.dirname(os.path.abspath(__file__)), "ensure-packages"),
+            "python3-pil",
+        ],
+        check=True,
+    )
     large, small = (rgba_image(paletted_rgba(*image)) for image in (draw_large(), draw_small()))
     # Pillow stores an ICO's images as PNG, which the system has read since Windows Vista, and
     # Wine, Qt and NSIS read too.
-    large.save(os.path.join(args.ico_dir, "kadenzo.ico"), format="ICO", sizes=[(32, 32), (16, 16)],
-               append_images=[small])
+    large.save(
+        os.path.join(args.ico_dir, "kadenzo.ico"),
+        format="ICO",
+        sizes=[(32, 32), (16, 16)],
+        append_images=[small],
+    )
     for size, image in ((16, small), (32, large)):
         image.save(os.path.join(args.theme_dir, f"kadenzo-{size}.png"), format="PNG")
-    for name, size, colour_at in (("48", 48, tile_colour), ("192", 192, tile_colour),
-                                  ("512", 512, tile_colour),
-                                  ("maskable-512", 512, maskable_colour)):
+    for name, size, colour_at in (
+        ("48", 48, tile_colour),
+        ("192", 192, tile_colour),
+        ("512", 512, tile_colour),
+        ("maskable-512", 512, maskable_colour),
+    ):
         rgba_image(draw_rgba(size, colour_at)).save(
-            os.path.join(args.theme_dir, f"kadenzo-{name}.png"), format="PNG")
+            os.path.join(args.theme_dir, f"kadenzo-{name}.png"), format="PNG"
+        )
     with open(os.path.join(args.theme_dir, "kadenzo.svg"), "w", encoding="utf-8") as out:
         out.write(SVG)
 

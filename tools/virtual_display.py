@@ -46,8 +46,18 @@ class DisplayFailed(Exception):
 @contextlib.contextmanager
 def virtual_display(screen="1280x800x24", dpi=None):
     def command(ready_fd):
-        return (["Xvfb", "-displayfd", str(ready_fd), "-screen", "0", screen, "-nolisten", "tcp",
-                 "-noreset"] + (["-dpi", str(dpi)] if dpi else []))
+        return [
+            "Xvfb",
+            "-displayfd",
+            str(ready_fd),
+            "-screen",
+            "0",
+            screen,
+            "-nolisten",
+            "tcp",
+            "-noreset",
+        ] + (["-dpi", str(dpi)] if dpi else [])
+
     with _server("the virtual X display", command, _xvfb_reason) as number:
         yield ":" + number
 
@@ -60,20 +70,31 @@ def virtual_wayland(size="1280x800"):
     if not shutil.which("sway"):
         raise DisplayFailed("sway is not installed")
     with tempfile.TemporaryDirectory() as runtime:
+
         def command(ready_fd):
             config = os.path.join(runtime, "config")
             with open(config, "w", encoding="utf-8") as file:
-                file.write(f"xwayland disable\noutput HEADLESS-1 resolution {size}\n"
-                           f"exec echo $WAYLAND_DISPLAY $SWAYSOCK >&{ready_fd}\n")
+                file.write(
+                    f"xwayland disable\noutput HEADLESS-1 resolution {size}\n"
+                    f"exec echo $WAYLAND_DISPLAY $SWAYSOCK >&{ready_fd}\n"
+                )
             return _as_unprivileged(runtime) + ["sway", "-c", config]
-        env = dict(os.environ, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
-                   XDG_RUNTIME_DIR=runtime)
+
+        env = dict(
+            os.environ,
+            WLR_BACKENDS="headless",
+            WLR_LIBINPUT_NO_DEVICES="1",
+            XDG_RUNTIME_DIR=runtime,
+        )
         with _server("the Wayland compositor", command, _sway_reason, env=env) as said:
             socket_name, command_socket = said.split()
-            clients = {"WAYLAND_DISPLAY": os.path.join(runtime, socket_name),
-                       "SWAYSOCK": command_socket}
-            with _holding(KEYBOARD_HOLDER, clients), \
-                    _holding([sys.executable, os.path.join(HERE, "virtual_pointer.py")], clients):
+            clients = {
+                "WAYLAND_DISPLAY": os.path.join(runtime, socket_name),
+                "SWAYSOCK": command_socket,
+            }
+            with _holding(KEYBOARD_HOLDER, clients), _holding(
+                [sys.executable, os.path.join(HERE, "virtual_pointer.py")], clients
+            ):
                 _wait_for_devices(clients, {"keyboard", "pointer"})
                 yield clients
 
@@ -92,8 +113,12 @@ def _wait_for_devices(clients, kinds):
     """Until the seat has a device of every kind, which programs that start later then bind."""
     deadline = time.monotonic() + START_SECONDS
     while time.monotonic() < deadline:
-        inputs = subprocess.run(["swaymsg", "-r", "-t", "get_inputs"], capture_output=True,
-                                env=dict(os.environ, **clients), check=True).stdout
+        inputs = subprocess.run(
+            ["swaymsg", "-r", "-t", "get_inputs"],
+            capture_output=True,
+            env=dict(os.environ, **clients),
+            check=True,
+        ).stdout
         if kinds <= {device["type"] for device in json.loads(inputs)}:
             return
         time.sleep(0.05)
@@ -121,8 +146,14 @@ def _server(what, command, reason, env=None):
         try:
             # A session of its own: Ctrl+C in the terminal stops what runs on the display first,
             # and the display after it.
-            server = subprocess.Popen(command(write_end), pass_fds=[write_end], stdout=log,
-                                      stderr=log, env=env, start_new_session=True)
+            server = subprocess.Popen(
+                command(write_end),
+                pass_fds=[write_end],
+                stdout=log,
+                stderr=log,
+                env=env,
+                start_new_session=True,
+            )
         except FileNotFoundError as missing:
             os.close(read_end)
             raise DisplayFailed(f"{missing.filename} is not installed") from None
@@ -154,8 +185,9 @@ def _ready(read_end, server):
 def _xvfb_reason(said):
     """The line of Xvfb's output that says why: the one after "Fatal server error:", else the
     first."""
-    lines = [line.removeprefix("(EE)").strip()
-             for line in said.decode(errors="replace").splitlines()]
+    lines = [
+        line.removeprefix("(EE)").strip() for line in said.decode(errors="replace").splitlines()
+    ]
     lines = [line for line in lines if line]
     if "Fatal server error:" in lines[:-1]:
         return lines[lines.index("Fatal server error:") + 1]
@@ -166,24 +198,33 @@ def _sway_reason(said):
     """sway's last error, without its time and source tags ("00:00:00.007 [ERROR] [file.c:170]
     Unable to ..."); else its last line."""
     lines = [line.strip() for line in said.decode(errors="replace").splitlines() if line.strip()]
-    errors = [re.sub(r"^\S+ \[ERROR\] (\[[^]]*\] )*", "", line) for line in lines
-              if "[ERROR]" in line]
+    errors = [
+        re.sub(r"^\S+ \[ERROR\] (\[[^]]*\] )*", "", line) for line in lines if "[ERROR]" in line
+    ]
     if errors:
         return errors[-1]
     return lines[-1] if lines else f"no compositor within {START_SECONDS} s"
 
 
 def parse_arguments(argv):
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--wayland", action="store_true",
-                        help="run COMMAND on the headless Wayland compositor, not on Xvfb")
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
+    parser.add_argument(
+        "--wayland",
+        action="store_true",
+        help="run COMMAND on the headless Wayland compositor, not on Xvfb",
+    )
     # Everything from COMMAND on is its own, options too.
-    parser.add_argument("command", nargs=argparse.REMAINDER, metavar="COMMAND [ARG...]",
-                        help="what runs on the display")
+    parser.add_argument(
+        "command",
+        nargs=argparse.REMAINDER,
+        metavar="COMMAND [ARG...]",
+        help="what runs on the display",
+    )
     args = parser.parse_args(argv)
     # argparse keeps a "--" before a remainder; it only marks where COMMAND begins.
-    args.command = args.command[args.command[:1] == ["--"]:]
+    args.command = args.command[args.command[:1] == ["--"] :]
     if not args.command:
         parser.error("no COMMAND to run")
     return args

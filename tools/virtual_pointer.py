@@ -38,8 +38,8 @@ def events(connection):
             target, word = struct.unpack_from("<II", pending)
             if len(pending) < word >> 16:
                 break
-            yield target, word & 0xFFFF, pending[8:word >> 16]
-            pending = pending[word >> 16:]
+            yield target, word & 0xFFFF, pending[8 : word >> 16]
+            pending = pending[word >> 16 :]
 
 
 def announced_globals(connection, stream):
@@ -49,26 +49,30 @@ def announced_globals(connection, stream):
     for target, opcode, body in stream:
         if target == REGISTRY and opcode == 0:
             name, length = struct.unpack_from("<II", body)
-            found[body[8:8 + length - 1].decode()] = name
+            found[body[8 : 8 + length - 1].decode()] = name
         elif target == SYNC_DONE:
             return found
     return found
 
 
 def main():
-    argparse.ArgumentParser(description=__doc__,
-                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
+    argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    ).parse_args()
     connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    connection.connect(os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""),
-                                    os.environ["WAYLAND_DISPLAY"]))
+    connection.connect(
+        os.path.join(os.environ.get("XDG_RUNTIME_DIR", ""), os.environ["WAYLAND_DISPLAY"])
+    )
     stream = events(connection)
     found = announced_globals(connection, stream)
     missing = [interface for interface in WANTED if interface not in found]
     if missing:
         sys.exit(f"the compositor offers no {', '.join(missing)}")
-    connection.sendall(request(REGISTRY, 0, found["wl_seat"], 1, SEAT, interface="wl_seat") +
-                       request(REGISTRY, 0, found[WANTED[1]], 1, MANAGER, interface=WANTED[1]) +
-                       request(MANAGER, 0, SEAT, POINTER))
+    connection.sendall(
+        request(REGISTRY, 0, found["wl_seat"], 1, SEAT, interface="wl_seat")
+        + request(REGISTRY, 0, found[WANTED[1]], 1, MANAGER, interface=WANTED[1])
+        + request(MANAGER, 0, SEAT, POINTER)
+    )
     for target, opcode, body in stream:
         if target == DISPLAY and opcode == 0:
             sys.exit(f"the compositor refused the virtual pointer (error {body.hex()})")

@@ -26,22 +26,38 @@ from gi.repository import Atspi, GLib  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 from virtual_display import DisplayFailed  # noqa: E402
 from desktops import MAIN_TITLE, desktop  # noqa: E402
-from session_checks import (Failure, Witness, check, check_period,  # noqa: E402,F401
-                            check_presses_every_500_ms, xdotool)
+from session_checks import (  # noqa: E402
+    STATE_SECONDS,
+    Failure,
+    Witness,
+    check,
+    check_period,
+    check_presses_every_500_ms,
+    look_until,
+    wait_until,
+)
 
-BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms",
-         "ビート": "ビート"}
+BOXES = {"テンポ": "BPM", "時間": "秒", "最終データ": "秒", "間隔": "ms", "間隔平均": "ms", "ビート": "ビート"}
 LAMPS = ["1拍目", "2拍目", "3拍目", "4拍目"]
-CONTROL_ROLES = {Atspi.Role.TEXT, Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON,
-                 Atspi.Role.COMBO_BOX, Atspi.Role.PROGRESS_BAR}
+WINDOW_MENU_KEY = "alt+space"
+PROGRAM_MENU_KEY = "alt+p"
+CONTROL_ROLES = {
+    Atspi.Role.TEXT,
+    Atspi.Role.PUSH_BUTTON,
+    Atspi.Role.RADIO_BUTTON,
+    Atspi.Role.COMBO_BOX,
+    Atspi.Role.PROGRESS_BAR,
+}
 
 # What a screen reader reads of each control of the opened window, in the window's order: role,
 # name, description and value (a box's text, the meter's position, a lamp's or button's state).
 # The Windows build's check reads the same file (tests/windows/accessibility_probe).
-with open(os.path.join(os.path.dirname(__file__), "opening_controls.json"),
-          encoding="utf-8") as table:
-    OPENING_CONTROLS = [(row["role"], row["name"], row["description"], row["value"])
-                        for row in json.load(table)]
+with open(
+    os.path.join(os.path.dirname(__file__), "opening_controls.json"), encoding="utf-8"
+) as table:
+    OPENING_CONTROLS = [
+        (row["role"], row["name"], row["description"], row["value"]) for row in json.load(table)
+    ]
 
 
 @contextlib.contextmanager
@@ -62,32 +78,49 @@ def running(program, stderr=None):
             app.wait()
 
 
-def find_application(name, pid, seconds=30):
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        # The registry announces a new application by an event; handle what has arrived.
-        while context.pending():
-            context.iteration(False)
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            child = desktop.get_child_at_index(i)
-            if child and child.get_name() == name and child.get_process_id() == pid:
-                # Every state asked of the program itself, never from what events left cached.
-                child.set_cache_mask(Atspi.Cache.NONE)
-                return child
-        time.sleep(0.1)
+def applications():
     desktop = Atspi.get_desktop(0)
-    shown = [(child.get_name(), child.get_process_id()) for child in
-             (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())) if child]
-    raise Failure(f"no application {name!r} of process {pid} on the accessibility bus ({shown})")
+    return [
+        child
+        for child in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+        if child
+    ]
+
+
+def handle_arrived_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def find_application(name, pid, seconds=30):
+    def registered():
+        # The registry announces a new application by an event; handle what has arrived.
+        handle_arrived_events()
+        return next(
+            (c for c in applications() if c.get_name() == name and c.get_process_id() == pid), None
+        )
+
+    application = look_until(registered, seconds)
+    if not application:
+        shown = [(child.get_name(), child.get_process_id()) for child in applications()]
+        raise Failure(f"no application {name!r} of process {pid} on the accessibility bus {shown}")
+    # Every state asked of the program itself, never from what events left cached.
+    application.set_cache_mask(Atspi.Cache.NONE)
+    return application
 
 
 def descendants(node):
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
-        yield child
-        yield from descendants(child)
+        # A window closing as it is walked loses children between the count and the look.
+        if child:
+            yield child
+            yield from descendants(child)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
 def overlaps(a, b):
@@ -108,6 +141,17 @@ class Window:
 
     def pid(self):
         return self.application.get_process_id()
+
+    def wait_until_ready(self):
+        """Until the desktop shows the window and the window has the keyboard, on its Beat
+        button: the state the first input needs."""
+        beat = self.control(Atspi.Role.PUSH_BUTTON, "ビート")
+        wait_until(
+            lambda: self.desktop.shows(MAIN_TITLE)
+            and self.frame.get_state_set().contains(Atspi.StateType.ACTIVE)
+            and beat.get_state_set().contains(Atspi.StateType.FOCUSED),
+            f"the {self.desktop.name} desktop to show the window with the keyboard on ビート",
+        )
 
     def frame_box(self):
         return Atspi.Component.get_extents(self.frame, Atspi.CoordType.SCREEN)
@@ -132,25 +176,68 @@ class Window:
         return text_of(self.control(Atspi.Role.TEXT, name))
 
     def lit_lamps(self):
-        return [i for i, name in enumerate(LAMPS)
-                if self.control(Atspi.Role.RADIO_BUTTON, name).get_state_set().contains(
-                    Atspi.StateType.CHECKED)]
+        return [
+            i
+            for i, name in enumerate(LAMPS)
+            if self.control(Atspi.Role.RADIO_BUTTON, name)
+            .get_state_set()
+            .contains(Atspi.StateType.CHECKED)
+        ]
 
     def combo(self):
         return next(n for n in descendants(self.frame) if n.get_role() == Atspi.Role.COMBO_BOX)
 
+    def reset_shown(self):
+        return all(self.box_text(name) == "0" for name in BOXES) and not self.lit_lamps()
+
+    def reset(self):
+        self.click(Atspi.Role.PUSH_BUTTON, "リセット")
+        wait_until(self.reset_shown, "Reset to return every box to 0 and darken the lamps")
+
+    def press(self, chord):
+        """Presses chord; one that opens a menu returns once the menu shows, so that the next
+        key goes to it."""
+        if chord == WINDOW_MENU_KEY:
+            self.open_window_menu(lambda: self.desktop.keys(chord))
+            return
+        self.desktop.keys(chord)
+        if chord == PROGRAM_MENU_KEY:
+            wait_until(self.program_menu_shown, "the program menu to show")
+
+    def program_menu_shown(self):
+        bar = next(n for n in descendants(self.frame) if n.get_role() == Atspi.Role.MENU_BAR)
+        return any(n.get_role() == Atspi.Role.POPUP_MENU and showing(n) for n in descendants(bar))
+
+    @staticmethod
+    def open_window_menu(action):
+        """The window menu that action opens, once it shows. A popup menu is no child of the
+        application: a screen reader meets it as it shows."""
+        shown = events_during(
+            STATE_SECONDS, "object:state-changed:showing", action, until=window_menu_shown
+        )
+        menu = window_menu_shown(shown)
+        if not menu:
+            raise Failure(f"waited {STATE_SECONDS} s for the window menu to show")
+        return menu
+
     def controls(self):
         """(role, name, description, value) of every control, as a screen reader reads it; the
         text field inside the combo box is its value, not a control of its own."""
-        return [(node.get_role_name(), node.get_name(), node.get_description(), value_of(node))
-                for node in descendants(self.frame)
-                if node.get_role() in CONTROL_ROLES and
-                node.get_parent().get_role() != Atspi.Role.COMBO_BOX]
+        return [
+            (node.get_role_name(), node.get_name(), node.get_description(), value_of(node))
+            for node in descendants(self.frame)
+            if node.get_role() in CONTROL_ROLES
+            and node.get_parent().get_role() != Atspi.Role.COMBO_BOX
+        ]
 
     def choose_signature(self, index):
         """Opens the time-signature list by its arrow and moves down to item index."""
-        self.click_node(self.combo(), at_right=True)
-        time.sleep(0.3)
+        combo = self.combo()
+        self.click_node(combo, at_right=True)
+        wait_until(
+            lambda: any(n.get_role() == Atspi.Role.LIST and showing(n) for n in descendants(combo)),
+            "the time-signature list to open",
+        )
         self.desktop.keys(*["Down"] * index, "Return")
 
     def choose_signature_by_action(self, index):
@@ -161,10 +248,14 @@ class Window:
 
     def type_tempo(self, tempo):
         """Opens manual entry from the menu by its keys and types the tempo over the box."""
-        self.desktop.keys("alt+p")
-        time.sleep(0.3)
+        self.press(PROGRAM_MENU_KEY)
         self.desktop.keys("s")
-        time.sleep(0.2)
+        box = self.control(Atspi.Role.TEXT, "テンポ")
+        wait_until(
+            lambda: box.get_state_set().contains(Atspi.StateType.FOCUSED)
+            and box.get_state_set().contains(Atspi.StateType.EDITABLE),
+            "manual entry to give the tempo box the keyboard",
+        )
         self.desktop.keys("ctrl+a")
         self.desktop.type_text(tempo)
 
@@ -197,22 +288,47 @@ def value_of(node):
     return "enabled" if states.contains(Atspi.StateType.SENSITIVE) else "disabled"
 
 
-def events_during(seconds, kind, action):
+def events_during(seconds, kind, action, until=None):
     """(time, source, detail1) of each event of kind the program sends during the seconds after
-    action; listening costs the program nothing, unlike asking for the states."""
+    action, or until until(the events so far) holds; listening costs the program nothing, unlike
+    asking for the states."""
     seen = []
+    loop = GLib.MainLoop()
 
     def on_event(event):
         seen.append((time.monotonic(), event.source, event.detail1))
+        if until and until(seen):
+            loop.quit()
 
+    # What the program sent before the action is no news of it, and would otherwise reach the
+    # listener as soon as the loop runs.
+    handle_arrived_events()
     listener = Atspi.EventListener.new(on_event)
     listener.register(kind)
     action()
-    loop = GLib.MainLoop()
-    GLib.timeout_add(int(seconds * 1000), loop.quit)
-    loop.run()
+    timer = GLib.timeout_source_new(int(seconds * 1000))
+    timer.set_callback(lambda *_: loop.quit())
+    timer.attach(None)
+    if not (until and until(seen)):
+        loop.run()
+    timer.destroy()
     listener.deregister(kind)
     return seen
+
+
+def window_menu_shown(events):
+    """The window menu, when the showing events tell that it has shown, or None: the popup menu
+    that is the application's own, not one of a menu bar's entries."""
+    return next(
+        (
+            source
+            for _, source, detail in events
+            if detail
+            and source.get_role() == Atspi.Role.POPUP_MENU
+            and source.get_parent().get_role() == Atspi.Role.APPLICATION
+        ),
+        None,
+    )
 
 
 def lamp_changes(seconds, action):
@@ -230,16 +346,18 @@ def action_names(node):
     # The binding offers only the call that libatspi marks as deprecated for the action's name.
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", DeprecationWarning)
-        return [Atspi.Action.get_action_name(node, i)
-                for i in range(Atspi.Action.get_n_actions(node))]
+        return [
+            Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))
+        ]
 
 
 def do_action(node, name):
     """Performs node's action name through the Action interface, as a screen reader does."""
     names = action_names(node)
     if name not in names:
-        raise Failure(f"{node.get_role_name()} {node.get_name()!r} has no action {name!r} "
-                      f"({names})")
+        raise Failure(
+            f"{node.get_role_name()} {node.get_name()!r} has no action {name!r} " f"({names})"
+        )
     Atspi.Action.do_action(node, names.index(name))
 
 
@@ -249,12 +367,12 @@ def check_meter_read_only(window):
     among the actions of everything that has a value, and offers no way to leave them out.)"""
     meter = window.control(Atspi.Role.PROGRESS_BAR, "信頼度")
     before = Atspi.Value.get_current_value(meter)
-    check(meter.get_state_set().contains(Atspi.StateType.READ_ONLY),
-          "the meter reads as read-only")
+    check(meter.get_state_set().contains(Atspi.StateType.READ_ONLY), "the meter reads as read-only")
     Atspi.Value.set_current_value(meter, before + 50)
     for name in ("Increase", "Decrease"):
         if name in action_names(meter):
             do_action(meter, name)
+    # No state to wait for: the check is that none comes. A change would show within this.
     time.sleep(0.2)
     after = Atspi.Value.get_current_value(meter)
     check(after == before, f"and keeps its value when asked to change it ({before:g}, {after:g})")
@@ -263,25 +381,24 @@ def check_meter_read_only(window):
 def check_opening(window):
     x, y, width, height = window.on_screen(window.frame, MAIN_TITLE)
     centre = (x + width / 2, y + height / 2)
-    check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
-          f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
+    check(
+        abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
+        f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})",
+    )
     controls = window.controls()
     for control in controls:
         print("  screen reader:", " | ".join(str(part) for part in control))
-    check(controls == [tuple(row) for row in OPENING_CONTROLS],
-          "every control has a name that says what it is and a value that says its state")
+    check(
+        controls == [tuple(row) for row in OPENING_CONTROLS],
+        "every control has a name that says what it is and a value that says its state",
+    )
 
 
 def check_measurement(window):
     def read_boxes():
-        time.sleep(0.2)
         return tuple(window.box_text(name) for name in ("ビート", "テンポ", "間隔"))
 
-    def reset():
-        window.click(Atspi.Role.PUSH_BUTTON, "リセット")
-        time.sleep(0.2)
-
-    check_presses_every_500_ms(read_boxes, window.desktop.presses, reset, window.pid())
+    check_presses_every_500_ms(read_boxes, window.desktop.presses, window.reset, window.pid())
 
 
 def check_lamps_in_three(window, choose, how):
@@ -305,14 +422,17 @@ def check_signature_by_action(window):
     """The list's items are chosen through the accessibility interface with the same effect as
     by the keys: OFF stops the lamps, 3/x starts them again from the first beat."""
     chosen = time.monotonic()
+    # Watched for a time: the check is that no lamp lights in it.
     with Witness(window.pid()) as witness:
         changes = lamp_changes(1.2, lambda: window.choose_signature_by_action(0))
     # A lamp lit just before the choice can be announced just after it.
     settled = chosen + SETTLE_SECONDS + witness.waited_ms / 1000
     after = [round((when - chosen) * 1000) for when, _ in changes if when > settled]
     choice = value_of(window.combo())
-    check(choice == "OFF" and not after,
-          f"OFF chosen by its item's action stops the lamps ({choice}, lit {after} ms after it)")
+    check(
+        choice == "OFF" and not after,
+        f"OFF chosen by its item's action stops the lamps ({choice}, lit {after} ms after it)",
+    )
     check_lamps_in_three(window, window.choose_signature_by_action, "by its item's action")
 
 
@@ -322,7 +442,7 @@ SETTLE_SECONDS = 0.2
 
 def check_reset(window):
     window.click(Atspi.Role.PUSH_BUTTON, "リセット")
-    time.sleep(0.2)
+    look_until(window.reset_shown)
     texts = {name: window.box_text(name) for name in BOXES}
     check(all(text == "0" for text in texts.values()), f"Reset returns every box to 0 ({texts})")
     check(window.lit_lamps() == [], "and darkens the lamps")
@@ -330,34 +450,43 @@ def check_reset(window):
 
 def check_manual_tempo(window):
     window.type_tempo("90")
-    states = {name: value_of(window.control(Atspi.Role.PUSH_BUTTON, name))
-              for name in ("ビート", "テンポを設定")}
-    check(states == {"ビート": "disabled", "テンポを設定": "enabled"},
-          f"in manual entry Beat reads as disabled and Set as enabled ({states})")
+    states = {
+        name: value_of(window.control(Atspi.Role.PUSH_BUTTON, name)) for name in ("ビート", "テンポを設定")
+    }
+    check(
+        states == {"ビート": "disabled", "テンポを設定": "enabled"},
+        f"in manual entry Beat reads as disabled and Set as enabled ({states})",
+    )
+
     def observe(retry):
-        return lamp_changes(3.2, (lambda: None) if retry else
-                            lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定"))
+        return lamp_changes(
+            3.2, (lambda: None) if retry else lambda: window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定")
+        )
 
-    check_period(observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms",
-                 window.pid())
+    check_period(
+        observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms", window.pid()
+    )
 
 
-def shown_window(application, name, seconds=3):
+def window_showing(application, name):
+    """The program's window titled name if it shows now, or None."""
+    return next((n for n in descendants(application) if n.get_name() == name and showing(n)), None)
+
+
+def shown_window(application, name, seconds=STATE_SECONDS):
     """The program's window titled name once it shows, or None."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for node in descendants(application):
-            if node.get_name() == name and node.get_state_set().contains(
-                    Atspi.StateType.SHOWING):
-                return node
-        time.sleep(0.1)
-    return None
+    return look_until(lambda: window_showing(application, name), seconds)
+
+
+def window_closed(application, name):
+    """Whether the program's window titled name is gone, once it is or after STATE_SECONDS."""
+    return look_until(lambda: not window_showing(application, name))
 
 
 # Each modal box, the keys that open it from the main window and its title.
 BOXES_TO_CLOSE = [
-    ("the About box", ["alt+space", "a"], "Kadenzoについて"),
-    ("the refusal box", ["Return", "alt+p", "s"], "エラー"),
+    ("the About box", [WINDOW_MENU_KEY, "a"], "Kadenzoについて"),
+    ("the refusal box", ["Return", PROGRAM_MENU_KEY, "s"], "エラー"),
 ]
 
 
@@ -369,20 +498,22 @@ def check_window_menu(application, window):
     box is reached from it and closed the same way, with no key pressed. A popup menu is no child
     of the application: a screen reader meets it as it shows."""
     button = window.control(Atspi.Role.PUSH_BUTTON, "システム メニュー")
-    shown = events_during(1.0, "object:state-changed:showing", lambda: do_action(button, "Press"))
-    entries = [entry for _, source, detail in shown
-               if detail and source.get_role() == Atspi.Role.POPUP_MENU
-               for entry in descendants(source) if entry.get_name() == ABOUT_ENTRY]
+    menu = window.open_window_menu(lambda: do_action(button, "Press"))
+    entries = [entry for entry in descendants(menu) if entry.get_name() == ABOUT_ENTRY]
     check(entries, f"pressing the window menu's button opens the window menu, with {ABOUT_ENTRY}")
     do_action(entries[0], "Press")
     about = shown_window(application, "Kadenzoについて")
     check(about and about.get_role() == Atspi.Role.DIALOG, "its entry opens the About box")
-    ok = next(n for n in descendants(about)
-              if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "OK")
+    ok = next(
+        n
+        for n in descendants(about)
+        if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "OK"
+    )
     do_action(ok, "Press")
-    time.sleep(0.3)
-    check(not shown_window(application, "Kadenzoについて", seconds=0.5),
-          "and its OK button, pressed by its action, closes it")
+    check(
+        window_closed(application, "Kadenzoについて"),
+        "and its OK button, pressed by its action, closes it",
+    )
 
 
 HELP_TITLE = "kadenzo のヘルプ"
@@ -392,22 +523,33 @@ def check_help_announced(application, window):
     """F1 shows the help beside the window without taking the keyboard. A screen reader speaks
     what shows without the focus when it is a notification: the help announces itself as one,
     named by its title, with its text readable."""
-    shown = events_during(1.0, "object:state-changed:showing",
-                          lambda: window.desktop.keys("F1"))
-    announced = [(source.get_role(), source.get_name()) for _, source, detail in shown if detail]
-    check((Atspi.Role.NOTIFICATION, HELP_TITLE) in announced,
-          f"F1 announces the help as a notification named {HELP_TITLE!r}")
+
+    def announced_so_far(shown):
+        return [(source.get_role(), source.get_name()) for _, source, detail in shown if detail]
+
+    shown = events_during(
+        STATE_SECONDS,
+        "object:state-changed:showing",
+        lambda: window.desktop.keys("F1"),
+        until=lambda shown: (Atspi.Role.NOTIFICATION, HELP_TITLE) in announced_so_far(shown),
+    )
+    announced = announced_so_far(shown)
+    check(
+        (Atspi.Role.NOTIFICATION, HELP_TITLE) in announced,
+        f"F1 announces the help as a notification named {HELP_TITLE!r}",
+    )
     help_window = shown_window(application, HELP_TITLE)
     for node in [help_window, *descendants(help_window)]:
         print("  screen reader:", node.get_role_name(), "|", node.get_name().replace("\n", " / "))
     labels = [n.get_name() for n in descendants(help_window) if n.get_role() == Atspi.Role.LABEL]
     check(labels and labels[0].startswith("Kadenzo の使い方"), "its help text is readable")
-    check(window.frame.get_state_set().contains(Atspi.StateType.ACTIVE),
-          "and the main window keeps the keyboard")
+    check(
+        window.frame.get_state_set().contains(Atspi.StateType.ACTIVE),
+        "and the main window keeps the keyboard",
+    )
     close = next(n for n in descendants(help_window) if n.get_role() == Atspi.Role.PUSH_BUTTON)
     do_action(close, "Press")
-    time.sleep(0.3)
-    check(not shown_window(application, HELP_TITLE, seconds=0.5), "its close button closes it")
+    check(window_closed(application, HELP_TITLE), "its close button closes it")
 
 
 def check_help_beside(window, shots):
@@ -416,24 +558,30 @@ def check_help_beside(window, shots):
     window.desktop.keys("F1")
     shown = shown_window(window.application, HELP_TITLE)
     check(shown, "F1 shows the help")
-    time.sleep(0.3)
-    window.desktop.screenshot(os.path.join(shots, "help.png"))
     main, beside = window.on_screen(window.frame, MAIN_TITLE), window.on_screen(shown, HELP_TITLE)
-    check(not overlaps(main, beside),
-          f"the help opens beside the window, not over it (help {beside}, window {main})")
+    check(
+        not overlaps(main, beside),
+        f"the help opens beside the window, not over it (help {beside}, window {main})",
+    )
     window.desktop.keys("Return")
+    # Tapped in real time: the two presses are a beat of 120 BPM apart.
     time.sleep(0.5)
     window.desktop.keys("Return")
-    time.sleep(0.2)
+    look_until(lambda: window.box_text("ビート") != "0")
     beats = window.box_text("ビート")
-    check(beats == "1", f"the window keeps the keyboard: two presses after F1 are one beat ({beats})")
+    check(
+        beats == "1", f"the window keeps the keyboard: two presses after F1 are one beat ({beats})"
+    )
+    # Taken after the presses, which give the help the time to draw: on Wayland nothing outside
+    # the program tells when a popup has drawn.
+    window.desktop.screenshot(os.path.join(shots, "help.png"))
     close = next(node for node in descendants(shown) if node.get_role() == Atspi.Role.PUSH_BUTTON)
     window.click_node(close)
-    time.sleep(0.3)
-    check(not shown_window(window.application, HELP_TITLE, seconds=0.5),
-          "its Close button, clicked, closes the help")
-    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
-    time.sleep(0.2)
+    check(
+        window_closed(window.application, HELP_TITLE),
+        "its Close button, clicked, closes the help",
+    )
+    window.reset()
 
 
 # How long a program that does not end within its time plus its waits is given before it counts
@@ -451,32 +599,32 @@ def check_ends(app, how, seconds):
         except subprocess.TimeoutExpired:
             raise Failure(f"{how} did not end the program within {seconds + HUNG_SECONDS} s")
     took = time.monotonic() - started
-    check(status == 0 and took <= seconds + witness.total_waited_ms / 1000,
-          f"{how} ends the program within {seconds} s and its {witness.total_waited_ms:.0f} ms "
-          f"of waits with status 0 ({status}, in {took:.2f} s)")
+    check(
+        status == 0 and took <= seconds + witness.total_waited_ms / 1000,
+        f"{how} ends the program within {seconds} s and its {witness.total_waited_ms:.0f} ms "
+        f"of waits with status 0 ({status}, in {took:.2f} s)",
+    )
 
 
 def check_shortcuts_after_boxes(application, window):
     """When a box closes, the main window gets the keyboard back even without a window manager:
     it is the active window again, and its shortcuts work."""
-    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
-    time.sleep(0.2)
+    window.reset()
     for box, keys, title in BOXES_TO_CLOSE:
         for key in keys:
-            window.desktop.keys(key)
-            time.sleep(0.3)
+            window.press(key)
         check(shown_window(application, title), f"{', '.join(keys)} open {box}")
         window.desktop.keys("Return")
-        time.sleep(0.3)
-        check(not shown_window(application, title, seconds=0.5), f"Enter closes {box}")
-        states = window.frame.get_state_set()
-        check(states.contains(Atspi.StateType.ACTIVE),
-              f"after {box} closes the main window is active again")
+        check(window_closed(application, title), f"Enter closes {box}")
+        check(
+            look_until(lambda: window.frame.get_state_set().contains(Atspi.StateType.ACTIVE)),
+            f"after {box} closes the main window is active again",
+        )
     window.desktop.keys("F1")
-    check(shown_window(application, HELP_TITLE),
-          "and F1 opens the help after the boxes have closed")
-    window.click(Atspi.Role.PUSH_BUTTON, "リセット")
-    time.sleep(0.2)
+    check(
+        shown_window(application, HELP_TITLE), "and F1 opens the help after the boxes have closed"
+    )
+    window.reset()
 
 
 def run_session(program, *sessions, desktop_name="x11"):
@@ -489,8 +637,7 @@ def run_session(program, *sessions, desktop_name="x11"):
                 with running(program) as app:
                     application = find_application("kadenzo", app.pid)
                     window = Window(application, shown)
-                    # The window settles before the first input.
-                    time.sleep(0.5)
+                    window.wait_until_ready()
                     session(app, application, window)
         return 0
     except (Failure, DisplayFailed) as failure:
@@ -522,12 +669,19 @@ def close_session(app, _application, window):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("program")
     options.add_argument("desktop", choices=["x11", "wayland"])
     options.add_argument("shots", help="the folder for the screenshots")
     program, desktop_name, shots = vars(options.parse_args()).values()
     os.makedirs(shots, exist_ok=True)
-    sys.exit(run_session(program, functools.partial(desktop_session, shots=shots), close_session,
-                         desktop_name=desktop_name))
+    sys.exit(
+        run_session(
+            program,
+            functools.partial(desktop_session, shots=shots),
+            close_session,
+            desktop_name=desktop_name,
+        )
+    )

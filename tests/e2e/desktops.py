@@ -55,17 +55,31 @@ class X11Desktop:
         coordinates."""
         return box.x, box.y, box.width, box.height
 
+    @staticmethod
+    def windows_titled(title):
+        """The ids of the windows titled title that the X server shows (mapped and viewable)."""
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+            capture_output=True,
+            text=True,
+        ).stdout.split()
+
+    def shows(self, title):
+        return bool(self.windows_titled(title))
+
     def request_close(self):
         """What a window manager sends for the window's close button: WM_DELETE_WINDOW."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
-                               capture_output=True, text=True).stdout.split()
+        found = self.windows_titled(MAIN_TITLE)
         if not found:
             raise Failure(f"no window titled {MAIN_TITLE} on the X display")
         server = display.Display(self.env["DISPLAY"])
         window = server.create_resource_object("window", int(found[0]))
         delete = [server.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]
-        window.send_event(protocol.event.ClientMessage(
-            window=window, client_type=server.intern_atom("WM_PROTOCOLS"), data=(32, delete)))
+        window.send_event(
+            protocol.event.ClientMessage(
+                window=window, client_type=server.intern_atom("WM_PROTOCOLS"), data=(32, delete)
+            )
+        )
         server.sync()
         server.close()
 
@@ -84,8 +98,16 @@ class WaylandDesktop:
     def keys(*chords):
         for chord in chords:
             *modifiers, key = chord.split("+")
-            subprocess.run(["wtype", *[arg for m in modifiers for arg in ("-M", m)], "-k", key,
-                            *[arg for m in modifiers for arg in ("-m", m)]], check=True)
+            subprocess.run(
+                [
+                    "wtype",
+                    *[arg for m in modifiers for arg in ("-M", m)],
+                    "-k",
+                    key,
+                    *[arg for m in modifiers for arg in ("-m", m)],
+                ],
+                check=True,
+            )
 
     def presses(self, seconds, count):
         """count presses of Return on a grid of seconds, each between the moments before and
@@ -118,9 +140,16 @@ class WaylandDesktop:
         for node in tree_nodes(json.loads(swaymsg("-t", "get_tree"))):
             if node.get("name") == title and node.get("pid"):
                 rect, inner = node["rect"], node["window_rect"]
-                return rect["x"] + inner["x"], rect["y"] + inner["y"], inner["width"], inner[
-                    "height"]
+                return (
+                    rect["x"] + inner["x"],
+                    rect["y"] + inner["y"],
+                    inner["width"],
+                    inner["height"],
+                )
         return None
+
+    def shows(self, title):
+        return self.window_box(title, None) is not None
 
     @staticmethod
     def request_close():

@@ -48,18 +48,38 @@ class X11KeyStamps:
         self.keycode = self.control.keysym_to_keycode(XK.string_to_keysym(keysym_name))
         self.stamps = []
         self.reported = threading.Condition()
+        self.recording_started = threading.Event()
 
     def __enter__(self):
-        self.context = self.control.record_create_context(0, [record.AllClients], [{
-            "core_requests": (0, 0), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0),
-            "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0),
-            "device_events": (X.KeyPress, X.KeyPress), "errors": (0, 0),
-            "client_started": False, "client_died": False}])
+        self.context = self.control.record_create_context(
+            0,
+            [record.AllClients],
+            [
+                {
+                    "core_requests": (0, 0),
+                    "core_replies": (0, 0),
+                    "ext_requests": (0, 0, 0, 0),
+                    "ext_replies": (0, 0, 0, 0),
+                    "delivered_events": (0, 0),
+                    "device_events": (X.KeyPress, X.KeyPress),
+                    "errors": (0, 0),
+                    "client_started": False,
+                    "client_died": False,
+                }
+            ],
+        )
         # The context exists on the server before the other connection enables it.
         self.control.sync()
-        self.thread = threading.Thread(target=self.recording.record_enable_context,
-                                       args=(self.context, self._on_record), daemon=True)
+        self.thread = threading.Thread(
+            target=self.recording.record_enable_context,
+            args=(self.context, self._on_record),
+            daemon=True,
+        )
         self.thread.start()
+        # A press sent before the server records would go unstamped.
+        if not self.recording_started.wait(REPORT_SECONDS):
+            self.__exit__()
+            raise Failure(f"waited {REPORT_SECONDS} s for the X server to start recording keys")
         return self
 
     def __exit__(self, *_):
@@ -72,12 +92,15 @@ class X11KeyStamps:
         return False
 
     def _on_record(self, reply):
+        if reply.category == record.StartOfData:
+            self.recording_started.set()
         if reply.category != record.FromServer:
             return
         data = reply.data
         while data:
-            event, data = rq.EventField(None).parse_binary_value(data, self.recording.display,
-                                                                 None, None)
+            event, data = rq.EventField(None).parse_binary_value(
+                data, self.recording.display, None, None
+            )
             if event.type == X.KeyPress and event.detail == self.keycode:
                 with self.reported:
                     self.stamps.append(event.time)

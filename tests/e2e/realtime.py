@@ -35,8 +35,8 @@ def _processes():
                 argv = cmdline.read().decode(errors="replace").split("\0")
         except OSError:
             continue
-        comm = fields[fields.index("(") + 1:fields.rindex(")")]
-        found[int(entry)] = (int(fields[fields.rindex(")") + 2:].split()[1]), comm, argv)
+        comm = fields[fields.index("(") + 1 : fields.rindex(")")]
+        found[int(entry)] = (int(fields[fields.rindex(")") + 2 :].split()[1]), comm, argv)
     return found
 
 
@@ -53,8 +53,9 @@ def _witnessed_pids(pids):
     found, grown = set(), roots
     while grown:
         found |= grown
-        grown = {pid for pid, (parent, _, _) in processes.items()
-                 if parent in grown and pid not in found}
+        grown = {
+            pid for pid, (parent, _, _) in processes.items() if parent in grown and pid not in found
+        }
     return found
 
 
@@ -119,7 +120,7 @@ class Witness:
         busy = self._busy_threads()
         longest = 0
         for k, later in enumerate(self.samples):
-            for earlier in self.samples[max(0, k - span):k]:
+            for earlier in self.samples[max(0, k - span) : k]:
                 for thread, (_, waited) in later.items():
                     if thread in earlier and thread not in busy:
                         longest = max(longest, waited - earlier[thread][1])
@@ -136,16 +137,21 @@ class Witness:
     def _total_wait_ns(self):
         """The most that one thread, busy or not, waited for a core in the whole block: how much
         longer than on a machine of its own a job may have taken."""
-        return max((last[1] - first[1] for (_, first), (_, last) in
-                    self._first_and_last().values()), default=0)
+        return max(
+            (last[1] - first[1] for (_, first), (_, last) in self._first_and_last().values()),
+            default=0,
+        )
 
     def _busy_threads(self):
         """The threads that ran for BUSY_SHARE of the time they were seen or more: a thread that
         hardly ever sleeps waits for its turn, not for events, and delays none of them by more
         than a time slice."""
         sample_ns = self.SAMPLE_S * 1e9
-        return {thread for thread, ((k0, first), (k1, last)) in self._first_and_last().items()
-                if k1 > k0 and last[0] - first[0] >= BUSY_SHARE * (k1 - k0) * sample_ns}
+        return {
+            thread
+            for thread, ((k0, first), (k1, last)) in self._first_and_last().items()
+            if k1 > k0 and last[0] - first[0] >= BUSY_SHARE * (k1 - k0) * sample_ns
+        }
 
 
 def check_in_real_time(attempt):
@@ -164,5 +170,6 @@ def check_in_real_time(attempt):
     if verdict.passed:
         print(f"ok, as far as a loaded machine tells ({verdict.unclear}):", verdict.what)
         return
-    raise MachineTooLoaded(f"the machine was too loaded to tell: {verdict.unclear}; not judged: "
-                           f"{verdict.what}")
+    raise MachineTooLoaded(
+        f"the machine was too loaded to tell: {verdict.unclear}; not judged: " f"{verdict.what}"
+    )

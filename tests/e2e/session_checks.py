@@ -1,10 +1,12 @@
 """What the end-to-end tests of both backends share: a check that stops the run at the first
-failure, real input through XTest (xdotool) unless told otherwise, and the checks of tapping and
-of the lamps' grid, held against what the driver really did (realtime.py)."""
+failure, a wait for a state with a deadline, real input through XTest (xdotool) unless told
+otherwise, and the checks of tapping and of the lamps' grid, held against what the driver really
+did (realtime.py)."""
 
 import subprocess
+import time
 
-from realtime import Failure, MachineTooLoaded, Verdict, Witness, check_in_real_time  # noqa: F401
+from realtime import Failure, Verdict, Witness, check_in_real_time
 
 # From a key event reaching the display server to the program's handler reading the tick, on a
 # machine that keeps nobody waiting; the time the machine kept them waiting comes on top.
@@ -14,12 +16,33 @@ OPEN_BPM = 4
 # A change on screen reaches the observer this late or earlier on a machine that keeps nobody
 # waiting.
 SEEN_LATE_MS = 60
+# How long an action may take to show on a loaded machine, and how often the tests look for it.
+STATE_SECONDS = 10
+LOOK_EVERY_SECONDS = 0.05
 
 
 def check(condition, what):
     if not condition:
         raise Failure(what)
     print("ok:", what)
+
+
+def look_until(look, seconds=STATE_SECONDS):
+    """look()'s first true answer, asked every LOOK_EVERY_SECONDS; its last, false, answer once
+    seconds have passed. For a state that a check then judges with what it shows."""
+    deadline = time.monotonic() + seconds
+    while not (answer := look()) and time.monotonic() < deadline:
+        time.sleep(LOOK_EVERY_SECONDS)
+    return answer
+
+
+def wait_until(look, what, seconds=STATE_SECONDS):
+    """look()'s first true answer; a failure that says what was waited for (what: the state, as
+    "the About box shows") once seconds have passed without one."""
+    answer = look_until(look, seconds)
+    if not answer:
+        raise Failure(f"waited {seconds} s for {what}")
+    return answer
 
 
 def xdotool(*args):
@@ -46,12 +69,13 @@ def judge_presses(spans, waited_ms, readout):
     shortest = spans[-1][0] - (spans[0][1] + late)
     slowest, fastest = mean_tempo(count, longest), mean_tempo(count, max(shortest, 1))
     gaps = [round(b[0] - a[0]) for a, b in zip(spans, spans[1:])]
-    what = (f"{len(spans)} presses ({gaps} ms apart, the machine kept them waiting up to "
-            f"{waited_ms:.1f} ms) are {count} beats at {slowest} to {fastest} BPM, an interval of "
-            f"{beat_interval(fastest)} to {beat_interval(slowest)} ms "
-            f"({beats}, {tempo} BPM, {interval} ms)")
-    passed = (beats == count and slowest <= tempo <= fastest and
-              interval == beat_interval(tempo))
+    what = (
+        f"{len(spans)} presses ({gaps} ms apart, the machine kept them waiting up to "
+        f"{waited_ms:.1f} ms) are {count} beats at {slowest} to {fastest} BPM, an interval of "
+        f"{beat_interval(fastest)} to {beat_interval(slowest)} ms "
+        f"({beats}, {tempo} BPM, {interval} ms)"
+    )
+    passed = beats == count and slowest <= tempo <= fastest and interval == beat_interval(tempo)
     unclear = None
     if fastest - slowest > OPEN_BPM:
         unclear = f"the presses' times leave {slowest} to {fastest} BPM open"
@@ -60,15 +84,18 @@ def judge_presses(spans, waited_ms, readout):
 
 def check_presses_every_500_ms(read_boxes, presses, reset, program_pid):
     """Eight presses 500 ms apart (presses(seconds, count) sends them and returns their spans),
-    then what the window reads: read_boxes() gives the texts of the beats, tempo and interval
-    boxes. reset() starts over before a second try."""
+    then what the window reads once it counts their beats (or has had the time to): read_boxes()
+    gives the texts of the beats, tempo and interval boxes. reset() starts over before a second
+    try."""
+
     def attempt(retry):
         if retry:
             reset()
         with Witness(program_pid) as witness:
             spans = presses(0.5, 8)
-        readout = read_boxes()
-        return judge_presses(spans, witness.waited_ms, readout)
+        # The last press may still be on its way to the program.
+        look_until(lambda: read_boxes()[0] == str(len(spans) - 1))
+        return judge_presses(spans, witness.waited_ms, read_boxes())
 
     check_in_real_time(attempt)
 
@@ -82,20 +109,28 @@ def judge_period(changes, period, waited_ms, what):
     shown = [round(gap * 1000) for gap in gaps]
     late = waited_ms / 1000
     each = SEEN_LATE_MS / 1000 + late
-    unclear = (f"the observer and the program were kept waiting up to {waited_ms:.0f} ms"
-               if each >= period / 2 else None)
+    unclear = (
+        f"the observer and the program were kept waiting up to {waited_ms:.0f} ms"
+        if each >= period / 2
+        else None
+    )
     if len(gaps) < 3:
         return Verdict(False, f"{what}: at least four lamps seen ({shown} ms)", unclear)
     mean = (times[-1] - times[0]) / len(gaps)
-    passed = (abs(mean - period) < 0.01 + late / len(gaps) and
-              all(abs(gap - period) < each for gap in gaps))
-    return Verdict(passed, f"{what} ({shown} ms, {mean * 1000:.0f} on average, "
-                           f"waits up to {waited_ms:.1f} ms)", unclear)
+    passed = abs(mean - period) < 0.01 + late / len(gaps) and all(
+        abs(gap - period) < each for gap in gaps
+    )
+    return Verdict(
+        passed,
+        f"{what} ({shown} ms, {mean * 1000:.0f} on average, " f"waits up to {waited_ms:.1f} ms)",
+        unclear,
+    )
 
 
 def check_period(observe, period, what, program_pid):
     """The lamps light on a grid of period (s): observe(retry) returns the (seconds, lamp) of the
     changes it saw; a second look watches the lamps go on."""
+
     def attempt(retry):
         with Witness(program_pid) as witness:
             changes = observe(retry)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real-time checks of the end-to-end tests judge the program against the presses and waits
 they were given: a right readout passes, a wrong one fails as the program's fault, and a machine
-that kept everything waiting too long is named as the cause, after one more try.
+that kept everything waiting too long is named as the cause, after one more try. The wait for a
+state returns it once it holds, and fails naming it when it does not come in time.
 
     tests/e2e/session_checks_test.py"""
 
@@ -12,9 +13,15 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session_checks import (Failure, MachineTooLoaded, Verdict, judge_period,  # noqa: E402
-                            judge_presses)
-from realtime import check_in_real_time  # noqa: E402
+from session_checks import (  # noqa: E402
+    Failure,
+    Verdict,
+    judge_period,
+    judge_presses,
+    look_until,
+    wait_until,
+)
+from realtime import MachineTooLoaded, check_in_real_time  # noqa: E402
 
 
 def stamped(*gaps, start=1000):
@@ -35,8 +42,14 @@ PRESS_CASES = [
     # name, spans, waited ms, readout (beats, tempo, interval), passed, unclear
     ("steady presses read right", STEADY, 0, ("7", "120", "500"), True, False),
     ("a late driver's own tempo reads right", LATE_DRIVER, 0, ("7", "116", "517"), True, False),
-    ("the nominal tempo is wrong for a late driver", LATE_DRIVER, 0, ("7", "120", "500"), False,
-     False),
+    (
+        "the nominal tempo is wrong for a late driver",
+        LATE_DRIVER,
+        0,
+        ("7", "120", "500"),
+        False,
+        False,
+    ),
     ("a stamp a tick late still reads right", STEADY, 0, ("7", "119", "504"), True, False),
     ("a press counted twice is the program's", STEADY, 0, ("8", "137", "437"), False, False),
     ("an interval that does not follow the tempo", STEADY, 0, ("7", "120", "504"), False, False),
@@ -84,10 +97,18 @@ class TryAgainTest(unittest.TestCase):
         # name, verdicts of the two tries, error expected (None: passes), tries made
         ("a clear pass", [Verdict(True, "a", None)], None, 1),
         ("a clear failure is the program's", [Verdict(False, "a", None)], Failure, 1),
-        ("an open failure, then a clear pass", [Verdict(False, "a", "x"), Verdict(True, "b", None)],
-         None, 2),
-        ("an open failure, then a clear failure",
-         [Verdict(False, "a", "x"), Verdict(False, "b", None)], Failure, 2),
+        (
+            "an open failure, then a clear pass",
+            [Verdict(False, "a", "x"), Verdict(True, "b", None)],
+            None,
+            2,
+        ),
+        (
+            "an open failure, then a clear failure",
+            [Verdict(False, "a", "x"), Verdict(False, "b", None)],
+            Failure,
+            2,
+        ),
         ("open twice", [Verdict(False, "a", "x"), Verdict(False, "b", "y")], MachineTooLoaded, 2),
         ("an open pass twice", [Verdict(True, "a", "x"), Verdict(True, "b", "y")], None, 2),
     ]
@@ -109,6 +130,33 @@ class TryAgainTest(unittest.TestCase):
                     else:
                         check_in_real_time(attempt)
                 self.assertEqual(made, [False, True][:tries])
+
+
+class WaitTest(unittest.TestCase):
+    # name, the look's answers in turn (the last one repeats), the answer waited for (None: none)
+    CASES = [
+        ("a state that holds at once", ["shown"], "shown"),
+        ("a state that comes on a later look", [None, 0, "shown"], "shown"),
+        ("a state that never comes", [False], None),
+    ]
+
+    def test_waits(self):
+        for name, answers, expected in self.CASES:
+            with self.subTest(name):
+                looks = []
+
+                def look(answers=answers, looks=looks):
+                    looks.append(len(looks))
+                    return answers[min(len(looks), len(answers)) - 1]
+
+                if expected:
+                    self.assertEqual(wait_until(look, "the state", seconds=5), expected)
+                    self.assertEqual(len(looks), len(answers))
+                else:
+                    with self.assertRaisesRegex(Failure, r"^waited 0\.2 s for the state$"):
+                        wait_until(look, "the state", seconds=0.2)
+                    self.assertGreater(len(looks), 1, "it looks again before the deadline")
+                    self.assertIs(look_until(look, seconds=0), False, "the last answer")
 
 
 if __name__ == "__main__":

@@ -20,8 +20,17 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from press_times import x11_presses  # noqa: E402
-from session_checks import (Failure, Verdict, check, check_in_real_time,  # noqa: E402
-                            check_period, check_presses_every_500_ms, xdotool)
+from session_checks import (  # noqa: E402
+    Failure,
+    Verdict,
+    check,
+    check_in_real_time,
+    check_period,
+    check_presses_every_500_ms,
+    look_until,
+    wait_until,
+    xdotool,
+)
 
 MAIN_TITLE = "Kadenzo"
 ABOUT_TITLE = "Kadenzoについて"
@@ -30,6 +39,8 @@ HELP_TITLE = "Kadenzo のヘルプ"
 NOT_AN_INTEGER = "Please enter an integer."
 # A window that the probe has looked for fewer times than this in its time has not been looked for.
 MIN_LOOKS = 4
+# What Reset returns to 0.
+RESET_BOXES = ("IDC_TEMPO", "IDC_INTERVAL", "IDC_BEATS")
 
 
 def control_ids(source_dir):
@@ -57,8 +68,12 @@ class Session:
         window, and the next runs read the window whole. A second failure is the test's, with
         what the probe said."""
         for _ in range(2):
-            probe = subprocess.run(["wine", self.probe, "window", title], capture_output=True,
-                                   text=True, encoding="utf-8")
+            probe = subprocess.run(
+                ["wine", self.probe, "window", title],
+                capture_output=True,
+                text=True,
+                encoding="utf-8",
+            )
             if probe.returncode == 0:
                 return json.loads(probe.stdout)
             print(f"  the probe ended with status {probe.returncode}: {probe.stderr.strip()}")
@@ -83,10 +98,14 @@ class Session:
                 else:
                     time.sleep(0.2)
             slowest = max(looks)
-            return Verdict(bool(found), f"a window titled {title!r} shows within {seconds} s "
-                                        f"({len(looks)} looks, the slowest {slowest:.1f} s)",
-                           f"the probe took up to {slowest:.1f} s to look once"
-                           if slowest > seconds / MIN_LOOKS else None)
+            return Verdict(
+                bool(found),
+                f"a window titled {title!r} shows within {seconds} s "
+                f"({len(looks)} looks, the slowest {slowest:.1f} s)",
+                f"the probe took up to {slowest:.1f} s to look once"
+                if not found and slowest > seconds / MIN_LOOKS
+                else None,
+            )
 
         check_in_real_time(attempt)
         return found
@@ -101,13 +120,29 @@ class Session:
     def text(self, name):
         return self.control(name)["text"]
 
+    def texts(self, *names):
+        """The texts of the controls named, from one look."""
+        controls = {control["id"]: control for control in self.window()["controls"]}
+        return {name: controls[self.ids[name]]["text"] for name in names}
+
+    def reset_shown(self):
+        boxes = self.texts(*RESET_BOXES).values()
+        return all(text == "0" for text in boxes) and not self.lit_lamps()
+
+    def reset(self):
+        self.click("IDC_RESET")
+        wait_until(self.reset_shown, "Reset to return the boxes to 0 and darken the lamps")
+
     def lamps(self):
         return [self.ids[f"IDC_LAMP{k}"] for k in range(1, 5)]
 
     def lit_lamps(self):
         lamps = self.lamps()
-        return [lamps.index(c["id"]) for c in self.window()["controls"]
-                if c["id"] in lamps and c.get("checked") == 1]
+        return [
+            lamps.index(c["id"])
+            for c in self.window()["controls"]
+            if c["id"] in lamps and c.get("checked") == 1
+        ]
 
     def click(self, name, at_right=False):
         left, top, right, bottom = self.control(name)["rect"]
@@ -117,13 +152,21 @@ class Session:
     def lamp_changes(self, seconds, action):
         """(seconds, lamp) each time the lit lamp changes during the seconds after action, as the
         probe sees it polling from outside."""
-        watch = subprocess.Popen(["wine", self.probe, "watch", MAIN_TITLE, str(seconds),
-                                  *map(str, self.lamps())], stdout=subprocess.PIPE, text=True)
-        time.sleep(0.3)  # the probe is watching before the action
+        watch = subprocess.Popen(
+            ["wine", self.probe, "watch", MAIN_TITLE, str(seconds), *map(str, self.lamps())],
+            stdout=subprocess.PIPE,
+            text=True,
+        )
+        # A lead for the probe to start watching before the action: it prints nothing until a
+        # lamp changes, so its start cannot be waited for.
+        time.sleep(0.3)
         action()
         out, _ = watch.communicate(timeout=seconds + 10)
-        return [(float(at) / 1000, int(lamp))
-                for at, lamp in (line.split() for line in out.splitlines()) if int(lamp) >= 0]
+        return [
+            (float(at) / 1000, int(lamp))
+            for at, lamp in (line.split() for line in out.splitlines())
+            if int(lamp) >= 0
+        ]
 
     def screenshot(self, name):
         os.makedirs(self.screenshots, exist_ok=True)
@@ -133,31 +176,65 @@ class Session:
 
 
 def focus_main_window():
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
-                            capture_output=True, text=True).stdout.split()
+    window = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{MAIN_TITLE}$"],
+        capture_output=True,
+        text=True,
+    ).stdout.split()
     check(window, "the window is on the X display")
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+
+
+def untitled_windows():
+    """The shown X windows without a title: under Wine, its menus and drop-down lists."""
+    return set(
+        subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^$"], capture_output=True, text=True
+        ).stdout.split()
+    )
+
+
+def open_popup(action, what):
+    """Runs action, which opens a menu or a drop-down list, and returns once it shows."""
+    before = untitled_windows()
+    action()
+    wait_until(lambda: untitled_windows() - before, f"{what} to show")
 
 
 def window_names(title):
     """The exact titles of the shown windows titled title in any case: the probe, as Windows'
     FindWindow does, and xdotool's search match titles without regard to case."""
     pattern = f"^{re.escape(title)}$"
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                           capture_output=True, text=True).stdout.split()
-    return sorted(subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
-                                 text=True).stdout.strip() for window in found)
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True
+    ).stdout.split()
+    return sorted(
+        subprocess.run(
+            ["xdotool", "getwindowname", window], capture_output=True, text=True
+        ).stdout.strip()
+        for window in found
+    )
 
 
 def check_opening(session):
     shown = session.wait_for_window()
     left, top, right, bottom = shown["rect"]
     centre = ((left + right) / 2, (top + bottom) / 2)
-    check(abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
-          f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})")
-    boxes = {name: session.text(name) for name in
-             ("IDC_TEMPO", "IDC_TIME", "IDC_LAST_DATA", "IDC_INTERVAL", "IDC_AVERAGE_INTERVAL",
-              "IDC_BEATS")}
+    check(
+        abs(centre[0] - 640) <= 2 and abs(centre[1] - 400) <= 2,
+        f"the window is centred on the screen ({centre[0]:.0f}, {centre[1]:.0f})",
+    )
+    boxes = {
+        name: session.text(name)
+        for name in (
+            "IDC_TEMPO",
+            "IDC_TIME",
+            "IDC_LAST_DATA",
+            "IDC_INTERVAL",
+            "IDC_AVERAGE_INTERVAL",
+            "IDC_BEATS",
+        )
+    }
     check(all(text == "0" for text in boxes.values()), f"every box opens at 0 ({boxes})")
     check(session.text("IDC_TIME_SIGNATURE") == "OFF", "the time signature opens at OFF")
     check(session.control("IDC_RELIABILITY")["position"] == 0, "the meter opens at 0")
@@ -168,24 +245,23 @@ def check_opening(session):
 
 def check_measurement(session):
     def read_boxes():
-        time.sleep(0.2)
-        return tuple(session.text(name) for name in ("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL"))
-
-    def reset():
-        session.click("IDC_RESET")
-        time.sleep(0.3)
+        return tuple(session.texts("IDC_BEATS", "IDC_TEMPO", "IDC_INTERVAL").values())
 
     check_presses_every_500_ms(
-        read_boxes, lambda seconds, count: x11_presses(os.environ["DISPLAY"], "Return", seconds,
-                                                       count), reset, session.app.pid)
+        read_boxes,
+        lambda seconds, count: x11_presses(os.environ["DISPLAY"], "Return", seconds, count),
+        session.reset,
+        session.app.pid,
+    )
     meter = session.control("IDC_RELIABILITY")["position"]
     check(meter > 0, f"steady presses fill the meter ({meter})")
 
 
 def check_lamps_in_three(session):
     def choose_three():
-        session.click("IDC_TIME_SIGNATURE", at_right=True)
-        time.sleep(0.3)
+        open_popup(
+            lambda: session.click("IDC_TIME_SIGNATURE", at_right=True), "the time-signature list"
+        )
         xdotool("key", "Down", "Down", "Return")
 
     def observe(retry):
@@ -204,8 +280,8 @@ def check_lamps_in_three(session):
 
 def check_reset(session):
     session.click("IDC_RESET")
-    time.sleep(0.3)
-    texts = {name: session.text(name) for name in ("IDC_TEMPO", "IDC_INTERVAL", "IDC_BEATS")}
+    look_until(session.reset_shown)
+    texts = session.texts(*RESET_BOXES)
     check(all(text == "0" for text in texts.values()), f"Reset returns the boxes to 0 ({texts})")
     check(session.lit_lamps() == [], "and darkens the lamps")
 
@@ -219,39 +295,48 @@ def check_help(session):
     main = session.window()
     check(main["active"], "F1 shows the help and the main window keeps the keyboard")
     left, _, right, _ = shown["rect"]
-    check(left >= main["rect"][2] or right <= main["rect"][0],
-          f"the help window opens beside the main window, not over it ({shown['rect']})")
-    time.sleep(0.3)
-    check(window_names(HELP_TITLE) == [HELP_TITLE], f"the help is titled {HELP_TITLE!r} "
-          f"({window_names(HELP_TITLE)})")
+    check(
+        left >= main["rect"][2] or right <= main["rect"][0],
+        f"the help window opens beside the main window, not over it ({shown['rect']})",
+    )
+    # Wine's list of windows has it before the X server shows it.
+    names = look_until(lambda: window_names(HELP_TITLE))
+    check(names == [HELP_TITLE], f"the help is titled {HELP_TITLE!r} ({names})")
     session.screenshot("help")
     xdotool("key", "Return")
+    # Tapped in real time: the two presses are a beat of 120 BPM apart.
     time.sleep(0.5)
     xdotool("key", "Return")
-    time.sleep(0.2)
+    look_until(lambda: session.text("IDC_BEATS") != "0")
     check(session.text("IDC_BEATS") == "1", "two presses after F1 are one measured beat")
-    session.click("IDC_RESET")
-    time.sleep(0.3)
+    session.reset()
 
 
 def check_manual_tempo(session):
     focus_main_window()
-    xdotool("key", "alt+p")
-    time.sleep(0.3)
+    open_popup(lambda: xdotool("key", "alt+p"), "the program menu")
     xdotool("key", "s")
-    time.sleep(0.3)
+    wait_until(lambda: session.control("IDC_SET_TEMPO")["shown"], "manual entry to show Set")
     xdotool("key", "ctrl+a")
     xdotool("type", "90")
     beat, set_tempo = session.control("IDC_BEAT"), session.control("IDC_SET_TEMPO")
-    check(not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
-          "in manual entry Beat is disabled and Set shown and enabled")
+    check(
+        not beat["enabled"] and set_tempo["shown"] and set_tempo["enabled"],
+        "in manual entry Beat is disabled and Set shown and enabled",
+    )
     session.screenshot("manual-entry")
-    def observe(retry):
-        return session.lamp_changes(4.5, (lambda: None) if retry else
-                                    lambda: session.click("IDC_SET_TEMPO"))
 
-    check_period(observe, 0.666, "a tempo of 90 typed in and set runs the lamps every 666 ms",
-                 session.app.pid)
+    def observe(retry):
+        return session.lamp_changes(
+            4.5, (lambda: None) if retry else lambda: session.click("IDC_SET_TEMPO")
+        )
+
+    check_period(
+        observe,
+        0.666,
+        "a tempo of 90 typed in and set runs the lamps every 666 ms",
+        session.app.pid,
+    )
 
 
 def check_read_back_caption(session):
@@ -260,35 +345,37 @@ def check_read_back_caption(session):
     xdotool("key", "ctrl+a")
     xdotool("type", "120a")
     session.click("IDC_SET_TEMPO")
-    deadline = time.monotonic() + 5
-    while NOT_AN_INTEGER not in [c["text"] for c in session.window()["controls"]]:
-        if time.monotonic() > deadline:
-            raise Failure(f"Set with 120a showed no message {NOT_AN_INTEGER!r}")
-        time.sleep(0.2)
+    wait_until(
+        lambda: NOT_AN_INTEGER in [c["text"] for c in session.window()["controls"]],
+        f"Set with 120a to show the message {NOT_AN_INTEGER!r}",
+    )
     names = window_names(MAIN_TITLE)
-    check(names == [MAIN_TITLE, MAIN_TITLE],
-          f"the message box is captioned {MAIN_TITLE!r} as the window is ({names})")
+    check(
+        names == [MAIN_TITLE, MAIN_TITLE],
+        f"the message box is captioned {MAIN_TITLE!r} as the window is ({names})",
+    )
     session.screenshot("not-an-integer")
     xdotool("key", "Return")
-    time.sleep(0.5)
-    check(window_names(MAIN_TITLE) == [MAIN_TITLE], "Enter closes the message box")
+    check(
+        look_until(lambda: window_names(MAIN_TITLE) == [MAIN_TITLE]), "Enter closes the message box"
+    )
 
 
 def check_about_box(session):
     focus_main_window()
-    xdotool("key", "alt+space")
-    time.sleep(0.5)
+    open_popup(lambda: xdotool("key", "alt+space"), "the window menu")
     session.screenshot("window-menu")
     # The program's entry is the menu's last; Wine puts an entry of its own above it.
     xdotool("key", "Up", "Return")
     about = session.wait_for_window(ABOUT_TITLE, seconds=5)
     texts = [c["text"] for c in about["controls"]]
     check("Kadenzo バージョン 2.0" in texts, f"the window menu opens the About box ({texts})")
-    time.sleep(0.3)
+    wait_until(lambda: window_names(ABOUT_TITLE), "the X server to show the About box")
     session.screenshot("about-box")
     xdotool("key", "Return")
-    time.sleep(0.5)
-    check(not session.window(ABOUT_TITLE)["found"], "Enter closes the About box")
+    check(
+        look_until(lambda: not session.window(ABOUT_TITLE)["found"]), "Enter closes the About box"
+    )
 
 
 def run(program, probe, source_dir, screenshots):
@@ -321,8 +408,9 @@ def run(program, probe, source_dir, screenshots):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     for name in ("kadenzo_exe", "probe_exe", "source_dir", "screenshot_dir"):
         options.add_argument(name)
     sys.exit(run(*vars(options.parse_args()).values()))

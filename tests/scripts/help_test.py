@@ -41,11 +41,20 @@ class HelpTest(unittest.TestCase):
         env = {"PATH": "/usr/bin:/bin", "HOME": os.environ.get("HOME", "/"), "LANG": "C.UTF-8"}
         for name, script in asked():
             with self.subTest(name):
-                answer = subprocess.run([str(script), "--help"], capture_output=True, text=True,
-                                        env=env, timeout=30, stdin=subprocess.DEVNULL)
+                answer = subprocess.run(
+                    [str(script), "--help"],
+                    capture_output=True,
+                    text=True,
+                    env=env,
+                    timeout=30,
+                    stdin=subprocess.DEVNULL,
+                )
                 self.assertEqual(answer.returncode, 0, answer.stderr)
-                self.assertIn(script.name.split(".")[0].split("_")[0], answer.stdout,
-                              "the usage names the script")
+                self.assertIn(
+                    script.name.split(".")[0].split("_")[0],
+                    answer.stdout,
+                    "the usage names the script",
+                )
 
 
 if __name__ == "__main__":

@@ -50,10 +50,16 @@ CASES = {
     "a command's pass is the session's": ("exit 0", 0, False),
     "a command's failure is the session's": ("exit 3", 3, False),
     "a server ended under the command fails the session": ("wineserver -k", 1, True),
-    "a failing command keeps its status when the server was ended": ("wineserver -k; exit 4", 4,
-                                                                     True),
-    "a session within the session runs its command in it": (f"{WINE_SESSION} sh -c 'exit 5'", 5,
-                                                            False),
+    "a failing command keeps its status when the server was ended": (
+        "wineserver -k; exit 4",
+        4,
+        True,
+    ),
+    "a session within the session runs its command in it": (
+        f"{WINE_SESSION} sh -c 'exit 5'",
+        5,
+        False,
+    ),
 }
 
 
@@ -83,15 +89,22 @@ class WineSession(unittest.TestCase):
         prefix = self.folder / "prefix"
         prefix.mkdir()
         (prefix / ".kadenzo-ready").touch()
-        self.env = dict(os.environ, PATH=f"{self.stand_ins}:{os.environ['PATH']}",
-                        WINEPREFIX=str(prefix))
+        self.env = dict(
+            os.environ, PATH=f"{self.stand_ins}:{os.environ['PATH']}", WINEPREFIX=str(prefix)
+        )
         for name in ("KADENZO_WINE_SESSION", "KADENZO_WINE_SESSION_HELD"):
             self.env.pop(name, None)
 
     def start(self, shell_command):
-        session = subprocess.Popen([str(WINE_SESSION), "sh", "-c", shell_command], env=self.env,
-                                   cwd=self.folder, text=True, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, start_new_session=True)
+        session = subprocess.Popen(
+            [str(WINE_SESSION), "sh", "-c", shell_command],
+            env=self.env,
+            cwd=self.folder,
+            text=True,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            start_new_session=True,
+        )
         self.addCleanup(end_left_running, session)
         return session
 
@@ -115,10 +128,13 @@ class WineSession(unittest.TestCase):
         second = self.start("echo second began >> order")
         _, first_stderr = first.communicate(timeout=30)
         _, second_stderr = second.communicate(timeout=30)
-        self.assertEqual((first.returncode, second.returncode), (0, 0),
-                         first_stderr + second_stderr)
-        self.assertEqual((self.folder / "order").read_text().splitlines(),
-                         ["first began", "first ended", "second began"])
+        self.assertEqual(
+            (first.returncode, second.returncode), (0, 0), first_stderr + second_stderr
+        )
+        self.assertEqual(
+            (self.folder / "order").read_text().splitlines(),
+            ["first began", "first ended", "second began"],
+        )
         self.assertIn("waiting for the session already running", second_stderr)
         self.assertNotIn(ENDED, first_stderr)
 

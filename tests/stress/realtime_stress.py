@@ -17,9 +17,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from desktop_session import (Atspi, Failure, check, descendants, run_session,  # noqa: E402
-                             xdotool)
+from desktop_session import Atspi, Failure, check, descendants, run_session  # noqa: E402
 from realtime import Verdict, Witness, check_in_real_time  # noqa: E402
+from session_checks import wait_until, xdotool  # noqa: E402
 
 # The longest a click on Reset may take to show, on a machine that keeps nobody waiting.
 RESET_SECONDS = 0.1
@@ -51,19 +51,25 @@ def reset_latency(window):
 def check_reset_in_time(window, pid, what):
     """Reset takes effect within RESET_SECONDS and what the machine kept the program, the display
     and the test waiting; a second try measures two fresh presses first."""
+
     def attempt(retry):
         if retry:
-            for _ in range(2):
-                window.desktop.keys("Return")
-                time.sleep(0.3)
+            window.desktop.keys("Return")
+            # Tapped in real time: the two presses are a beat of 200 BPM apart.
+            time.sleep(0.3)
+            window.desktop.keys("Return")
+            wait_until(lambda: window.box_text("ビート") == "1", "two presses to count a beat")
         with Witness(pid) as witness:
             latency = reset_latency(window)
         waited = witness.waited_ms / 1000
-        return Verdict(latency < RESET_SECONDS + waited,
-                       f"{what}, Reset took effect in {latency * 1000:.0f} ms (waits up to "
-                       f"{witness.waited_ms:.1f} ms)",
-                       f"the machine kept them waiting {witness.waited_ms:.0f} ms"
-                       if waited > RESET_SECONDS else None)
+        return Verdict(
+            latency < RESET_SECONDS + waited,
+            f"{what}, Reset took effect in {latency * 1000:.0f} ms (waits up to "
+            f"{witness.waited_ms:.1f} ms)",
+            f"the machine kept them waiting {witness.waited_ms:.0f} ms"
+            if waited > RESET_SECONDS
+            else None,
+        )
 
     check_in_real_time(attempt)
 
@@ -77,6 +83,7 @@ def run_display_at(window, pid, tempo, seconds):
     window.type_tempo(tempo)
     window.click(Atspi.Role.PUSH_BUTTON, "テンポを設定")
     cpu_before, wall_before = cpu_seconds(pid), time.monotonic()
+    # The time over which the program's share of a core is measured.
     time.sleep(seconds)
     share = (cpu_seconds(pid) - cpu_before) / (time.monotonic() - wall_before)
     check(share < 0.20, f"tempo {tempo}: {share * 100:.1f} % of one core over {seconds} s")
@@ -92,6 +99,7 @@ def stress(app, application, window):
 
     subprocess.run(["xset", "r", "on"], check=False)
     xdotool("keydown", "Return")
+    # Held down for its time: what auto-repeat makes of it is measured.
     time.sleep(30)
     xdotool("keyup", "Return")
     beats = int(window.box_text("ビート"))
@@ -106,7 +114,8 @@ def stress(app, application, window):
 
 
 if __name__ == "__main__":
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("program")
     sys.exit(run_session(options.parse_args().program, stress))

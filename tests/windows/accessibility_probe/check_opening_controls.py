@@ -17,23 +17,30 @@ import subprocess
 import sys
 
 # The interface's role names, as the probe writes them, to the names AT-SPI gives the same roles.
-ROLES = {"editable text": "text", "push button": "push button", "radio button": "radio button",
-         "combo box": "combo box", "progress bar": "progress bar"}
+ROLES = {
+    "editable text": "text",
+    "push button": "push button",
+    "radio button": "radio button",
+    "combo box": "combo box",
+    "progress bar": "progress bar",
+}
 
 # Rows of the Linux table that are no control on Windows, by the system's nature, by name.
 NOT_ON_WINDOWS = {
     "システム メニュー": "the window menu's button is a control of the title bar that the Qt "
-                 "build draws itself; on Windows the title bar and its window menu are the "
-                 "system's, a part of the window's frame (OBJID_SYSMENU), not a control of the "
-                 "dialog's client area",
+    "build draws itself; on Windows the title bar and its window menu are the "
+    "system's, a part of the window's frame (OBJID_SYSMENU), not a control of the "
+    "dialog's client area",
 }
 
 # Where Wine's oleacc reads otherwise than Windows: Wine's answer and why, by the table's role and
 # what is compared. Only under Wine; an answer that Wine no longer gives fails, so that the list
 # stays true.
-WINE_NO_PROXY = ("Wine's oleacc has the system's object of its own for an edit only: every other "
-                 "window reads as a bare client object, with the client role, no value and no "
-                 "state of its kind, such as checked")
+WINE_NO_PROXY = (
+    "Wine's oleacc has the system's object of its own for an edit only: every other "
+    "window reads as a bare client object, with the client role, no value and no "
+    "state of its kind, such as checked"
+)
 WINE_GIVES = {
     ("push button", "role"): ("client", WINE_NO_PROXY),
     ("radio button", "role"): ("client", WINE_NO_PROXY),
@@ -62,16 +69,20 @@ class Failed(Exception):
 
 
 def run_probe(probe):
-    run = subprocess.run(["wine", probe, TEMPO], capture_output=True, text=True,
-                         encoding="utf-8", timeout=90)
+    run = subprocess.run(
+        ["wine", probe, TEMPO], capture_output=True, text=True, encoding="utf-8", timeout=90
+    )
     if run.returncode != 0:
         raise Failed(f"the probe ended with status {run.returncode}: {run.stderr.strip()}")
     lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     system = [line["system"] for line in lines if "system" in line]
     if not system:
         raise Failed(f"the probe read no window: {run.stdout.strip()} {run.stderr.strip()}")
-    return (system[0], [line["control"] for line in lines if "control" in line],
-            next((line["described"] for line in lines if "described" in line), None))
+    return (
+        system[0],
+        [line["control"] for line in lines if "control" in line],
+        next((line["described"] for line in lines if "described" in line), None),
+    )
 
 
 def is_control(control):
@@ -80,8 +91,9 @@ def is_control(control):
     since under Wine every window but an edit has the same role."""
     if control["class"].lower() == "static":
         return False
-    return not (control["class"].lower() == "button" and
-                control["style"] & BS_TYPEMASK == BS_GROUPBOX)
+    return not (
+        control["class"].lower() == "button" and control["style"] & BS_TYPEMASK == BS_GROUPBOX
+    )
 
 
 def percent(value):
@@ -111,24 +123,38 @@ def value_of(control, role):
 
 def windows_reading(control, role):
     """(what, as Windows reads it) of a control, for a row of role."""
-    reading = [("name", control["name"] or ""), ("description", control["description"] or ""),
-               ("role", ROLES.get(control["role"], control["role"])),
-               ("value", value_of(control, role))]
+    reading = [
+        ("name", control["name"] or ""),
+        ("description", control["description"] or ""),
+        ("role", ROLES.get(control["role"], control["role"])),
+        ("value", value_of(control, role)),
+    ]
     if role == "combo box":
         field = control.get("field") or {"name": None, "description": None, "value": None}
-        reading += [("field name", field["name"] or ""),
-                    ("field description", field["description"] or ""),
-                    ("field value", field["value"])]
+        reading += [
+            ("field name", field["name"] or ""),
+            ("field description", field["description"] or ""),
+            ("field value", field["value"]),
+        ]
     return reading
 
 
 def linux_reading(row):
-    reading = {"name": row["name"], "description": row["description"], "role": row["role"],
-               "value": row["value"]}
+    reading = {
+        "name": row["name"],
+        "description": row["description"],
+        "role": row["role"],
+        "value": row["value"],
+    }
     # The box's text field takes the focus for it and is read for it.
     if row["role"] == "combo box":
-        reading.update({"field name": row["name"], "field description": row["description"],
-                        "field value": row["value"]})
+        reading.update(
+            {
+                "field name": row["name"],
+                "field description": row["description"],
+                "field value": row["value"],
+            }
+        )
     return reading
 
 
@@ -143,8 +169,10 @@ def compare(row, control, wine):
         if listed and actual == listed[0] and actual != expected[what]:
             known.append(f"{what} {actual!r}: {listed[1]}")
         elif listed:
-            differences.append(f"{what} {actual!r}, where Wine is listed as giving "
-                               f"{listed[0]!r} and Linux reads {expected[what]!r}")
+            differences.append(
+                f"{what} {actual!r}, where Wine is listed as giving "
+                f"{listed[0]!r} and Linux reads {expected[what]!r}"
+            )
         elif actual != expected.get(what):
             differences.append(f"{what} {actual!r}, not {expected.get(what)!r}")
     return differences, known
@@ -152,8 +180,10 @@ def compare(row, control, wine):
 
 def shown(control):
     value = control["value"] if control["value"] is not None else "-"
-    return (f"{control['role']} | {control['name']} | {control['description'] or ''} | {value} "
-            f"[{', '.join(control['states'])}]")
+    return (
+        f"{control['role']} | {control['name']} | {control['description'] or ''} | {value} "
+        f"[{', '.join(control['states'])}]"
+    )
 
 
 def check_controls(table, system, controls):
@@ -206,8 +236,9 @@ def check_described(described, controls):
 
 
 def main():
-    options = argparse.ArgumentParser(description=__doc__,
-                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    options = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     options.add_argument("probe")
     options.add_argument("table")
     args = options.parse_args()
