@@ -60,7 +60,7 @@ class HelpWindowTest : public ::testing::Test {
 };
 
 TEST_F(HelpWindowTest, EveryLineFitsTheTextWidthAndTheWholeTextIsShown) {
-  const int limit = null_widgets::kCharacterWidth * kHelpTextWidthInCharacters;
+  const int limit = widgets::TextWidth(m_help, "\u3042") * kHelpTextWidthInCharacters;
   for (const std::string& line : LinesOf(m_text->text)) {
     SCOPED_TRACE(line);
     EXPECT_LE(widgets::TextWidth(m_help, line), limit);

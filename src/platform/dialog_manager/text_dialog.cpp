@@ -17,6 +17,9 @@ constexpr int kMargin = 7;
 constexpr short kButtonWidth = 50;
 constexpr short kButtonHeight = 14;
 
+// What the text's width is counted in.
+constexpr char kFullWidthCharacter[] = "\u3042";
+
 constexpr std::uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -63,12 +66,10 @@ void TextDialog::LayOut(const TextDialogContent& content) {
     left += size + margin.x;
     bottom += size;
   }
-  // The dialog font's average letter width is measured as the desktop platform measures it, on
-  // two letters: about the width of one full-width character.
-  const int limit = metrics.averageLetterWidth * content.widthInCharacters;
   const auto widthOf = [this](std::string_view part) {
     return widgets::TextWidth(Widget(), std::string(part));
   };
+  const int limit = widthOf(kFullWidthCharacter) * content.widthInCharacters;
   const std::vector<std::string> lines = WrapText(content.text, limit, widthOf);
   int textWidth = 0;
   for (const std::string& line : lines) {
