@@ -2,6 +2,20 @@
 // wait that hands the page back to the browser, and the alarm. The program reaches it through
 // the EM_JS calls of the widget set's C++ files; the other dom_*.js files add to it.
 
+// A table of the numbers the page shares with the program, empty until the program hands them
+// over at its start (page_numbers.cpp), by name: the page holds no number of its own. Reading a
+// name the program never gave throws, so that a name spelt otherwise on either side shows.
+function kadenzoNumbers(group) {
+  return new Proxy({}, {
+    get(numbers, name) {
+      if (typeof name === 'string' && !(name in numbers)) {
+        throw new Error(`the program gave no number for ${group}.${name}`);
+      }
+      return numbers[name];
+    },
+  });
+}
+
 var KadenzoDom = {
   records: new Map(),
   queue: [],
@@ -13,9 +27,11 @@ var KadenzoDom = {
   desktop: null,
 
   // The reports' numbers, as events.cpp reads them.
-  report: {
-    clicked: 1, textEdited: 2, itemChosen: 3, keyPressed: 4, menuKeyPressed: 5, menuChosen: 6,
-    menuClosed: 7, windowMenuAsked: 8, closeAsked: 9, paintAsked: 10, wakeUp: 11,
+  report: kadenzoNumbers('report'),
+
+  // One of the numbers the program shares, handed over before the page starts.
+  nameNumber(group, name, number) {
+    this[group][name] = number;
   },
 
   start() {

@@ -6,10 +6,11 @@
 Object.assign(KadenzoDom, {
   // "key/modifiers" of the keys taken, as key_table.cpp sends them.
   takenKeys: new Set(),
-  // widgets::Key's numbers.
-  keys: { other: 0, tab: 1, enter: 2, escape: 3, space: 4, left: 5, right: 6, f1: 7, f4: 8,
-          f10: 9, letter: 10 },
-  modifierRows: { none: 0, anyShift: 1, alt: 2 },
+  // widgets::Key's numbers, the bits of a key's report, and which modifiers a row of the taken
+  // keys asks for.
+  keys: kadenzoNumbers('keys'),
+  keyBits: kadenzoNumbers('keyBits'),
+  modifierRows: kadenzoNumbers('modifierRows'),
 
   takeKey(key, modifiers) {
     this.takenKeys.add(`${key}/${modifiers}`);
@@ -23,16 +24,18 @@ Object.assign(KadenzoDom, {
   keyOf(event) {
     const named = { Tab: 'tab', Enter: 'enter', Escape: 'escape', ' ': 'space',
                     ArrowLeft: 'left', ArrowRight: 'right', F1: 'f1', F4: 'f4', F10: 'f10' };
-    let key = this.keys[named[event.key]] || this.keys.other;
+    const name = named[event.key];
+    let key = name ? this.keys[name] : this.keys.other;
     let letter = 0;
     const code = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);
-    if (key === this.keys.other && code) {
+    if (!name && code) {
       key = this.keys.letter;
       letter = (code[1] || code[2]).charCodeAt(0);
     }
-    const bits = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
-                 (letter << 8);
-    return [key, bits];
+    const bits = this.keyBits;
+    const held = (event.shiftKey ? bits.shift : 0) | (event.ctrlKey ? bits.control : 0) |
+                 (event.altKey ? bits.alt : 0);
+    return [key, held | (letter << bits.letterShift)];
   },
 
   isTaken(event, key) {

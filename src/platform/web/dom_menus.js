@@ -295,7 +295,7 @@ Object.assign(KadenzoDom, {
     } else if (key === this.keys.escape || (key === this.keys.f10 && bits === 0)) {
       this.closeMenus(window);
     } else if (key === this.keys.letter) {
-      const letter = String.fromCharCode(bits >> 8);
+      const letter = String.fromCharCode(bits >> this.keyBits.letterShift);
       const item = menu.items.find((entry) => entry.key === letter && entry.enabled);
       if (item) {
         this.choose(window, item);

@@ -96,7 +96,7 @@ Object.assign(KadenzoDom, {
 
   // What a push button or a combo box draws beyond its text; nothing for the rest.
   frameAround(kind) {
-    const name = this.kinds[kind];
+    const name = this.kindName(kind);
     if (name !== 'push' && name !== 'combo') {
       return [0, 0];
     }
