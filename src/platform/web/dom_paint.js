@@ -86,9 +86,9 @@ Object.assign(KadenzoDom, {
     return Math.ceil(this.canvas.measureText(text).width);
   },
 
-  lineHeight() {
+  lineHeight(sample) {
     const { record } = this.probe('label');
-    record.element.textContent = 'Ag日本';
+    record.element.textContent = sample;
     const height = Math.ceil(record.element.getBoundingClientRect().height);
     this.endProbe();
     return height;

@@ -12,10 +12,10 @@ Object.assign(KadenzoDom, {
   // Pixels an arrow key moves a window by.
   moveStep: 8,
 
-  // role is 'dialog', 'alertdialog' (a message box, which screen readers read with its text) or
-  // 'beside' (a window beside its owner that is no modal and does not take the keyboard, which
-  // screen readers announce as it shows).
-  createWindow(id, title, closeBox, minimiseBox, owner, role) {
+  // The title bar has a button for each name given. role is 'dialog', 'alertdialog' (a message
+  // box, which screen readers read with its text) or 'beside' (a window beside its owner that is
+  // no modal and does not take the keyboard, which screen readers announce as it shows).
+  createWindow(id, title, closeName, minimiseName, owner, role) {
     const frame = this.make('section', 'kadenzo-window');
     frame.setAttribute('role', role === 'alertdialog' ? role : 'dialog');
     if (role === 'beside') {
@@ -36,11 +36,11 @@ Object.assign(KadenzoDom, {
       element: frame, kind: 'window', role, owner, caption, titleIcon: icon, place: [0, 0, 0, 0],
       minimised: false, shown: false, lastFocus: null,
     });
-    if (minimiseBox) {
-      this.titleButton(bar, 'kadenzo-minimise', '最小化', () => this.setMinimised(id, true));
+    if (minimiseName) {
+      this.titleButton(bar, 'kadenzo-minimise', minimiseName, () => this.setMinimised(id, true));
     }
-    if (closeBox) {
-      this.titleButton(bar, 'kadenzo-close', '閉じる', () => this.post(this.report.closeAsked, id));
+    if (closeName) {
+      this.titleButton(bar, 'kadenzo-close', closeName, () => this.post(this.report.closeAsked, id));
     }
     record.client = this.make('div', 'kadenzo-client', frame);
     record.face = this.make('div', 'kadenzo-minimised-face', frame);
