@@ -103,8 +103,12 @@ Object.assign(KadenzoDom, {
   // box lets the wheel pass.
   comboWheel(id, event) {
     const record = this.record(id);
-    if (!record || document.activeElement !== record.input || event.deltaY === 0 ||
-        !record.list.hidden) {
+    if (
+      !record ||
+      document.activeElement !== record.input ||
+      event.deltaY === 0 ||
+      !record.list.hidden
+    ) {
       return;
     }
     event.preventDefault();

@@ -6,14 +6,17 @@
 // over at its start (page_numbers.cpp), by name: the page holds no number of its own. Reading a
 // name the program never gave throws, so that a name spelt otherwise on either side shows.
 function kadenzoNumbers(group) {
-  return new Proxy({}, {
-    get(numbers, name) {
-      if (typeof name === 'string' && !(name in numbers)) {
-        throw new Error(`the program gave no number for ${group}.${name}`);
-      }
-      return numbers[name];
+  return new Proxy(
+    {},
+    {
+      get(numbers, name) {
+        if (typeof name === 'string' && !(name in numbers)) {
+          throw new Error(`the program gave no number for ${group}.${name}`);
+        }
+        return numbers[name];
+      },
     },
-  });
+  );
 }
 
 var KadenzoDom = {
@@ -40,12 +43,16 @@ var KadenzoDom = {
     this.alarmHop = this.makeHop(() => this.alarmHopped());
     this.installKeys();
     // A press in a window brings it over the others, as on the desktop.
-    this.desktop.addEventListener('pointerdown', (event) => {
-      const frame = event.target.closest('.kadenzo-window');
-      if (frame && !frame.inert) {
-        this.raise(frame);
-      }
-    }, { capture: true });
+    this.desktop.addEventListener(
+      'pointerdown',
+      (event) => {
+        const frame = event.target.closest('.kadenzo-window');
+        if (frame && !frame.inert) {
+          this.raise(frame);
+        }
+      },
+      { capture: true },
+    );
   },
 
   finish() {
@@ -202,7 +209,10 @@ var KadenzoDom = {
 
   place(element, [x, y, width, height]) {
     Object.assign(element.style, {
-      left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`,
+      left: `${x}px`,
+      top: `${y}px`,
+      width: `${width}px`,
+      height: `${height}px`,
     });
   },
 };

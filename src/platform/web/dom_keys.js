@@ -22,8 +22,17 @@ Object.assign(KadenzoDom, {
 
   // The key's number and its modifier and letter bits, as events.cpp unpacks them.
   keyOf(event) {
-    const named = { Tab: 'tab', Enter: 'enter', Escape: 'escape', ' ': 'space',
-                    ArrowLeft: 'left', ArrowRight: 'right', F1: 'f1', F4: 'f4', F10: 'f10' };
+    const named = {
+      Tab: 'tab',
+      Enter: 'enter',
+      Escape: 'escape',
+      ' ': 'space',
+      ArrowLeft: 'left',
+      ArrowRight: 'right',
+      F1: 'f1',
+      F4: 'f4',
+      F10: 'f10',
+    };
     const name = named[event.key];
     let key = name ? this.keys[name] : this.keys.other;
     let letter = 0;
@@ -33,8 +42,10 @@ Object.assign(KadenzoDom, {
       letter = (code[1] || code[2]).charCodeAt(0);
     }
     const bits = this.keyBits;
-    const held = (event.shiftKey ? bits.shift : 0) | (event.ctrlKey ? bits.control : 0) |
-                 (event.altKey ? bits.alt : 0);
+    const held =
+      (event.shiftKey ? bits.shift : 0) |
+      (event.ctrlKey ? bits.control : 0) |
+      (event.altKey ? bits.alt : 0);
     return [key, held | (letter << bits.letterShift)];
   },
 
@@ -47,7 +58,9 @@ Object.assign(KadenzoDom, {
       return !event.shiftKey && this.takenKeys.has(`${key}/${rows.alt}`);
     }
     const withAnyShift = this.takenKeys.has(`${key}/${rows.anyShift}`);
-    return event.shiftKey ? withAnyShift : withAnyShift || this.takenKeys.has(`${key}/${rows.none}`);
+    return event.shiftKey
+      ? withAnyShift
+      : withAnyShift || this.takenKeys.has(`${key}/${rows.none}`);
   },
 
   keyDown(event) {

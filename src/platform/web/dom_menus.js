@@ -53,8 +53,8 @@ Object.assign(KadenzoDom, {
     this.showAccessKey(button, text);
     button.addEventListener('mousedown', (event) => event.preventDefault());
     button.addEventListener('click', () => {
-      const open = this.openMenu && this.openMenu.window === window &&
-                   this.openMenu.popup === popup;
+      const open =
+        this.openMenu && this.openMenu.window === window && this.openMenu.popup === popup;
       open ? this.closeMenus(window) : this.openPopup(window, popup, false);
     });
     const access = /&([^&])/.exec(text);
@@ -240,8 +240,9 @@ Object.assign(KadenzoDom, {
     const { window, popup } = this.menuBarMode;
     const count = this.record(window).popups.length;
     const letter = /^Key([A-Z])$/.exec(event.code);
-    const chosen = letter ? this.record(window).popups.findIndex((menu) => menu.key === letter[1])
-                          : -1;
+    const chosen = letter
+      ? this.record(window).popups.findIndex((menu) => menu.key === letter[1])
+      : -1;
     const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
     event.preventDefault();
     event.stopPropagation();
@@ -305,9 +306,13 @@ Object.assign(KadenzoDom, {
 });
 
 // A press outside an open menu closes it, as it does on the desktop.
-window.addEventListener('pointerdown', (event) => {
-  const open = KadenzoDom.openMenu;
-  if (open && !event.target.closest('.kadenzo-menu, .kadenzo-menubar')) {
-    KadenzoDom.closeMenus(open.window);
-  }
-}, { capture: true });
+window.addEventListener(
+  'pointerdown',
+  (event) => {
+    const open = KadenzoDom.openMenu;
+    if (open && !event.target.closest('.kadenzo-menu, .kadenzo-menubar')) {
+      KadenzoDom.closeMenus(open.window);
+    }
+  },
+  { capture: true },
+);

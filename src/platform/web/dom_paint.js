@@ -103,11 +103,15 @@ Object.assign(KadenzoDom, {
     const { record } = this.probe(name);
     const field = record.input || record.element;
     const style = getComputedStyle(field);
-    const sides = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
-                      .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+    const sides = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'].reduce(
+      (sum, side) => sum + parseFloat(style[side]),
+      0,
+    );
     const arrow = record.arrow ? parseFloat(getComputedStyle(record.arrow).width) : 0;
-    const height = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth']
-                       .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+    const height = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'].reduce(
+      (sum, side) => sum + parseFloat(style[side]),
+      0,
+    );
     this.endProbe();
     return [Math.ceil(sides + arrow), Math.ceil(height)];
   },
