@@ -5,7 +5,7 @@
 //
 //   node scenario_driver.mjs RUNNER_DIR DIFFERENCES FILE.scn...
 
-import { readFile, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 
 import { launchChromium } from './browser.mjs';

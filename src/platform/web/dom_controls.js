@@ -63,18 +63,18 @@ Object.assign(KadenzoDom, {
     return { element, input, label };
   },
 
-  make_group(id) {
+  make_group() {
     const element = this.make('div');
     element.setAttribute('role', 'group');
     return { element, label: this.make('span', 'kadenzo-group-title', element) };
   },
 
-  make_label(id) {
+  make_label() {
     const element = this.make('div');
     return { element, label: element };
   },
 
-  make_icon(id) {
+  make_icon() {
     const element = this.make('img');
     element.alt = '';
     return { element };
@@ -90,7 +90,7 @@ Object.assign(KadenzoDom, {
     return { element: input, input };
   },
 
-  make_meter(id) {
+  make_meter() {
     const element = this.make('div');
     element.setAttribute('role', 'progressbar');
     return { element, bar: this.make('div', 'kadenzo-meter-bar', element) };
