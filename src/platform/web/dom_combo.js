@@ -118,7 +118,11 @@ Object.assign(KadenzoDom, {
     }
   },
 
+  // The keys of an input method composing a text in the field are the method's.
   comboKey(id, event) {
+    if (event.isComposing) {
+      return;
+    }
     const record = this.record(id);
     const open = !record.list.hidden;
     const last = record.items.length - 1;

@@ -49,9 +49,11 @@ Object.assign(KadenzoDom, {
     return [key, held | (letter << bits.letterShift)];
   },
 
+  // A key an input method composes a text with is the method's: the Enter that ends the text
+  // presses no button.
   isTaken(event, key) {
     const rows = this.modifierRows;
-    if (event.ctrlKey || event.metaKey) {
+    if (event.isComposing || event.ctrlKey || event.metaKey) {
       return false;
     }
     if (event.altKey) {
