@@ -42,4 +42,9 @@ export default [
     files: ['**/*.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
+  {
+    // The unit tests of the page's half of the widget set, whose page holds it.
+    files: ['tests/web/dom_*.mjs'],
+    languageOptions: { globals: { KadenzoDom: 'readonly' } },
+  },
 ];
