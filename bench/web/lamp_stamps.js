@@ -27,9 +27,13 @@
     },
   });
 
-  window.addEventListener('keydown', (event) => {
-    stamps.keys.push([event.timeStamp, performance.now()]);
-  }, { capture: true });
+  window.addEventListener(
+    'keydown',
+    (event) => {
+      stamps.keys.push([event.timeStamp, performance.now()]);
+    },
+    { capture: true },
+  );
 
   window.kadenzoLampStamps = {
     watch(elements) {

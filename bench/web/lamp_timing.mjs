@@ -51,8 +51,11 @@ function options() {
   }
   const numbers = (text) => text.split(',').map(Number);
   return {
-    site: resolve(positionals[0]), runs: Number(values.runs), seconds: Number(values.seconds),
-    places: Number(values.places), tempos: numbers(values.tempos),
+    site: resolve(positionals[0]),
+    runs: Number(values.runs),
+    seconds: Number(values.seconds),
+    places: Number(values.places),
+    tempos: numbers(values.tempos),
   };
 }
 
@@ -84,7 +87,7 @@ async function sleepUntil(deadline) {
 async function pageClock(cdp) {
   const evaluate = async (expression) =>
     (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
-  const offset = performance.timeOrigin - await evaluate('performance.timeOrigin');
+  const offset = performance.timeOrigin - (await evaluate('performance.timeOrigin'));
   let quickest = { trip: Infinity, offset: 0 };
   for (let i = 0; i < kClockTrips; ++i) {
     const sent = performance.now();
@@ -109,7 +112,7 @@ async function chooseBarOfFour(page) {
   await combo.click();
   await page.keyboard.press('F4');
   await page.getByRole('option', { name: '4/x', exact: true }).click();
-  if (await combo.inputValue() !== '4/x') {
+  if ((await combo.inputValue()) !== '4/x') {
     throw new Error('the program did not take "4/x"');
   }
 }
@@ -139,8 +142,11 @@ async function openSubject(context, subject, urls, bpm) {
 function recordScreen(cdp) {
   const frames = [];
   cdp.on('Page.screencastFrame', (frame) => {
-    frames.push({ at: frame.metadata.timestamp * 1000, width: frame.metadata.deviceWidth,
-                  data: frame.data });
+    frames.push({
+      at: frame.metadata.timestamp * 1000,
+      width: frame.metadata.deviceWidth,
+      data: frame.data,
+    });
     cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
   });
   return frames;
@@ -151,7 +157,7 @@ function frameTimes(page, count) {
 }
 
 function pressCount(bpm) {
-  return Math.max(kFewestPresses, Math.ceil(kShortestTapsMs * bpm / 60000) + 1);
+  return Math.max(kFewestPresses, Math.ceil((kShortestTapsMs * bpm) / 60000) + 1);
 }
 
 // The presses' deadlines on this clock: the one the subject's grid starts from (the program's
@@ -185,27 +191,36 @@ async function tap(page, deadlines) {
 // Each frame's luminance at the lamps' centres, decoded in a page of its own once the
 // measurement is over, so that no decoding runs beside it.
 function lampLuminance(decoder, frames, centres) {
-  return decoder.evaluate(async ({ images, centres }) => {
-    const found = [];
-    for (const image of images) {
-      const blob = await (await fetch(`data:image/png;base64,${image.data}`)).blob();
-      const bitmap = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(bitmap, 0, 0);
-      const scale = bitmap.width / image.width;
-      found.push(centres.map(([x, y]) => {
-        const pixels = context.getImageData(Math.floor(x * scale) - 1, Math.floor(y * scale) - 1,
-                                            3, 3).data;
-        let sum = 0;
-        for (let i = 0; i < pixels.length; i += 4) {
-          sum += 0.299 * pixels[i] + 0.587 * pixels[i + 1] + 0.114 * pixels[i + 2];
-        }
-        return Math.round(sum / 9);
-      }));
-    }
-    return found;
-  }, { images: frames.map(({ width, data }) => ({ width, data })), centres });
+  return decoder.evaluate(
+    async ({ images, centres }) => {
+      const found = [];
+      for (const image of images) {
+        const blob = await (await fetch(`data:image/png;base64,${image.data}`)).blob();
+        const bitmap = await createImageBitmap(blob);
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d', { willReadFrequently: true });
+        context.drawImage(bitmap, 0, 0);
+        const scale = bitmap.width / image.width;
+        found.push(
+          centres.map(([x, y]) => {
+            const pixels = context.getImageData(
+              Math.floor(x * scale) - 1,
+              Math.floor(y * scale) - 1,
+              3,
+              3,
+            ).data;
+            let sum = 0;
+            for (let i = 0; i < pixels.length; i += 4) {
+              sum += 0.299 * pixels[i] + 0.587 * pixels[i + 1] + 0.114 * pixels[i + 2];
+            }
+            return Math.round(sum / 9);
+          }),
+        );
+      }
+      return found;
+    },
+    { images: frames.map(({ width, data }) => ({ width, data })), centres },
+  );
 }
 
 // One subject at one tempo and place, in a context of its own: the screencast's frames and the
@@ -217,8 +232,12 @@ async function record(browser, urls, what, seconds) {
     const cdp = await context.newCDPSession(page);
     const clock = await pageClock(cdp);
     const share = (what.place + 0.5) / what.places;
-    const { frames: sampled, lead, origin, deadlines } =
-        await pressDeadlines(page, clock, what.bpm, share, what.subject);
+    const {
+      frames: sampled,
+      lead,
+      origin,
+      deadlines,
+    } = await pressDeadlines(page, clock, what.bpm, share, what.subject);
     const sent = await tap(page, deadlines);
     // From the taps on: the frames' data, held here while it runs, would have this process
     // collect its garbage for up to 10 ms at a time, and a press wait for it.
@@ -227,10 +246,12 @@ async function record(browser, urls, what, seconds) {
     await sleepUntil(performance.now() + seconds * 1000);
     await cdp.send('Page.stopScreencast');
     const stopped = performance.now() + clock.offset;
-    sampled.push(...await frameTimes(page, kFramesToFit));
+    sampled.push(...(await frameTimes(page, kFramesToFit)));
     const stamps = await page.evaluate(() => window.kadenzoLampStamps.take());
-    const tempo = what.subject === 'program'
-      ? await page.getByRole('textbox', { name: 'テンポ', exact: true }).inputValue() : '-';
+    const tempo =
+      what.subject === 'program'
+        ? await page.getByRole('textbox', { name: 'テンポ', exact: true }).inputValue()
+        : '-';
     const pageOrigin = performance.timeOrigin - clock.offset;
     frames.forEach((frame) => {
       frame.at -= pageOrigin;
@@ -245,8 +266,15 @@ async function measure(browser, decoder, urls, what, seconds) {
   const found = await record(browser, urls, what, seconds);
   const { clock, stamps } = found;
   const label = [what.subject, what.bpm, what.run, what.place].join(' ');
-  print('measured', label, beatPeriodMs(what.bpm), found.origin, found.tempo, ms(found.lead),
-        ms(found.stopped));
+  print(
+    'measured',
+    label,
+    beatPeriodMs(what.bpm),
+    found.origin,
+    found.tempo,
+    ms(found.lead),
+    ms(found.stopped),
+  );
   print('clock', label, ms(clock.offset), ms(clock.tripOffset), ms(clock.trip));
   found.sent.forEach((at) => print('press', label, ms(at + clock.offset)));
   stamps.keys.forEach(([event, handled]) => print('key', label, ms(event), ms(handled)));

@@ -10,7 +10,7 @@ const kOpeningControls = new URL('../e2e/opening_controls.json', import.meta.url
 // The bus's role names and Chromium's for the same controls.
 const kRoles = {
   'push button': 'button',
-  'text': 'textbox',
+  text: 'textbox',
   'radio button': 'radio',
   'combo box': 'combobox',
   'progress bar': 'progressbar',
@@ -46,8 +46,10 @@ async function findControls(page) {
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const titleBars = await titleBarNodes(cdp);
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  const root = nodes.find((node) => node.role && node.role.value === 'dialog' &&
-                                    node.name && node.name.value === 'Kadenzo');
+  const root = nodes.find(
+    (node) =>
+      node.role && node.role.value === 'dialog' && node.name && node.name.value === 'Kadenzo',
+  );
   const found = [];
   const walk = (node) => {
     if (!node || titleBars.has(node.backendDOMNodeId)) {
@@ -65,10 +67,13 @@ async function findControls(page) {
 
 async function titleBarNodes(cdp) {
   const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-  const { nodeIds } = await cdp.send('DOM.querySelectorAll',
-                                     { nodeId: root.nodeId, selector: '.kadenzo-titlebar' });
-  const described = await Promise.all(nodeIds.map((nodeId) => cdp.send('DOM.describeNode',
-                                                                        { nodeId })));
+  const { nodeIds } = await cdp.send('DOM.querySelectorAll', {
+    nodeId: root.nodeId,
+    selector: '.kadenzo-titlebar',
+  });
+  const described = await Promise.all(
+    nodeIds.map((nodeId) => cdp.send('DOM.describeNode', { nodeId })),
+  );
   return new Set(described.map((answer) => answer.node.backendNodeId));
 }
 
@@ -90,19 +95,27 @@ function checkControl(expected, node) {
     description: node.description ? node.description.value : '',
     value: valueOf(node, expected.role),
   };
-  const wrong = ['description', 'value'].filter((field) => seen[field] !== expected[field])
-      .map((field) => `${field} "${seen[field]}", not "${expected[field]}"`);
-  checks.check(`${what}: description "${expected.description}", value "${expected.value}"`,
-               wrong.length === 0, wrong.join('; '));
+  const wrong = ['description', 'value']
+    .filter((field) => seen[field] !== expected[field])
+    .map((field) => `${field} "${seen[field]}", not "${expected[field]}"`);
+  checks.check(
+    `${what}: description "${expected.description}", value "${expected.value}"`,
+    wrong.length === 0,
+    wrong.join('; '),
+  );
 }
 
 // Each entry of the list with the node of its role and name, the same pair taken in turn.
 function pair(expected, controls) {
   const taken = new Set();
   return expected.map((entry) => {
-    const node = controls.find((candidate) => !taken.has(candidate) &&
+    const node = controls.find(
+      (candidate) =>
+        !taken.has(candidate) &&
         candidate.role.value === kRoles[entry.role] &&
-        candidate.name && candidate.name.value === entry.name);
+        candidate.name &&
+        candidate.name.value === entry.name,
+    );
     if (node) {
       taken.add(node);
     }
@@ -119,12 +132,20 @@ async function main() {
     const paired = pair(expected, controls);
     expected.forEach((entry, i) => checkControl(entry, paired[i]));
     const order = paired.filter(Boolean).map((node) => controls.indexOf(node));
-    checks.check('the controls read in the list\'s order',
-                 order.every((index, i) => i === 0 || index > order[i - 1]),
-                 paired.filter(Boolean).map((node) => node.name.value).join(', '));
+    checks.check(
+      "the controls read in the list's order",
+      order.every((index, i) => i === 0 || index > order[i - 1]),
+      paired
+        .filter(Boolean)
+        .map((node) => node.name.value)
+        .join(', '),
+    );
     const extra = controls.filter((node) => !paired.includes(node));
-    checks.check('the window holds no control the list does not', extra.length === 0,
-                 extra.map(describe).join(', '));
+    checks.check(
+      'the window holds no control the list does not',
+      extra.length === 0,
+      extra.map(describe).join(', '),
+    );
   } finally {
     await session.close();
     checks.finish();

@@ -11,6 +11,9 @@ export function launchChromium(options = {}) {
 // The same Chromium with a profile of its own in userDataDir, kept as an installed app's is: a
 // service worker and its cache outlast a reload.
 export function launchPersistentChromium(userDataDir, options = {}) {
-  return chromium.launchPersistentContext(userDataDir,
-      { executablePath: kChromium, headless: true, ...options });
+  return chromium.launchPersistentContext(userDataDir, {
+    executablePath: kChromium,
+    headless: true,
+    ...options,
+  });
 }

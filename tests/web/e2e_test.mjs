@@ -4,8 +4,19 @@
 // its control.
 
 import {
-  becomes, checkList, holdsFocus, isFocused, litLamp, mainWindow, nowMs, openKadenzo, settle,
-  startBrowser, valueBox, waitUntil, watchLamps,
+  becomes,
+  checkList,
+  holdsFocus,
+  isFocused,
+  litLamp,
+  mainWindow,
+  nowMs,
+  openKadenzo,
+  settle,
+  startBrowser,
+  valueBox,
+  waitUntil,
+  watchLamps,
 } from './kadenzo_page.mjs';
 
 const kPressPeriodMs = 500;
@@ -67,27 +78,43 @@ function tempoOf(sent) {
 }
 
 async function checkOpening(page) {
-  checks.check('the window opens with the keyboard on ビート', await isFocused(beatButton(page)),
-               await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80)));
+  checks.check(
+    'the window opens with the keyboard on ビート',
+    await isFocused(beatButton(page)),
+    await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80)),
+  );
   const texts = await boxTexts(page);
-  checks.check('every value box reads 0 at the start',
-               Object.values(texts).every((text) => text === '0'), JSON.stringify(texts));
+  checks.check(
+    'every value box reads 0 at the start',
+    Object.values(texts).every((text) => text === '0'),
+    JSON.stringify(texts),
+  );
 }
 
 async function checkEightPresses(page) {
   const sent = await pressOnGrid(page, 'Enter', kPresses, kPressPeriodMs);
   const gaps = sent.slice(1).map((at, i) => at - sent[i]);
   const stray = Math.max(...gaps.map((gap) => Math.abs(gap - kPressPeriodMs)));
-  const driver = `sent ${Math.round(sent[sent.length - 1] - sent[0])} ms first to last, ` +
-                 `gaps within ${stray.toFixed(1)} ms of ${kPressPeriodMs}, ${tempoOf(sent)} BPM`;
-  await settle(() => valueBox(page, 'ビート').inputValue(), (text) => text === '7');
+  const driver =
+    `sent ${Math.round(sent[sent.length - 1] - sent[0])} ms first to last, ` +
+    `gaps within ${stray.toFixed(1)} ms of ${kPressPeriodMs}, ${tempoOf(sent)} BPM`;
+  await settle(
+    () => valueBox(page, 'ビート').inputValue(),
+    (text) => text === '7',
+  );
   const texts = await boxTexts(page);
   const label = `${kPresses} Enter presses ${kPressPeriodMs} ms apart`;
-  checks.check(`${label}: テンポ reads 119-121`, within(texts['テンポ'], 119, 121),
-               `${texts['テンポ']} (${driver})`);
+  checks.check(
+    `${label}: テンポ reads 119-121`,
+    within(texts['テンポ'], 119, 121),
+    `${texts['テンポ']} (${driver})`,
+  );
   checks.check(`${label}: 間隔 reads 500±5 ms`, within(texts['間隔'], 495, 505), texts['間隔']);
-  checks.check(`${label}: 間隔平均 reads 500±5 ms`, within(texts['間隔平均'], 495, 505),
-               texts['間隔平均']);
+  checks.check(
+    `${label}: 間隔平均 reads 500±5 ms`,
+    within(texts['間隔平均'], 495, 505),
+    texts['間隔平均'],
+  );
   checks.check(`${label}: ビート counts 7`, texts['ビート'] === '7', texts['ビート']);
   checks.check(`${label}: 最終データ reads 3 s`, texts['最終データ'] === '3', texts['最終データ']);
 }
@@ -109,8 +136,11 @@ function judgeLamps(changes, bar, periodMs) {
   }
   const gaps = lit.slice(2).map((change, i) => change.at - lit[i + 1].at);
   const mean = gaps.reduce((sum, gap) => sum + gap, 0) / gaps.length;
-  if (gaps.length === 0 || Math.abs(mean - periodMs) > kLampMeanSlackMs ||
-      gaps.some((gap) => Math.abs(gap - periodMs) > kLampGapSlackMs)) {
+  if (
+    gaps.length === 0 ||
+    Math.abs(mean - periodMs) > kLampMeanSlackMs ||
+    gaps.some((gap) => Math.abs(gap - periodMs) > kLampGapSlackMs)
+  ) {
     faults.push(`not one lamp each ${periodMs} ms`);
   }
   return { faults, seen: `lamps ${lamps.join(' ')}, gaps ${gaps.join(' ')} ms` };
@@ -118,16 +148,20 @@ function judgeLamps(changes, bar, periodMs) {
 
 async function checkLampsInThree(page, what, periodMs, watchMs) {
   const { faults, seen } = judgeLamps(await watchLamps(page, watchMs), 3, periodMs);
-  checks.check(`${what}: lamps 1-3 light in turn, one each ${periodMs} ms`, faults.length === 0,
-               faults.length ? `${faults.join('; ')} (${seen})` : seen);
+  checks.check(
+    `${what}: lamps 1-3 light in turn, one each ${periodMs} ms`,
+    faults.length === 0,
+    faults.length ? `${faults.join('; ')} (${seen})` : seen,
+  );
 }
 
 // The program moves the focus on Tab in a task of its own, a moment after the key.
 async function pressTab(page) {
   const before = await page.evaluateHandle(() => document.activeElement);
   await page.keyboard.press('Tab');
-  await page.waitForFunction((element) => document.activeElement !== element, before,
-                             { timeout: kChoiceHeardMs });
+  await page.waitForFunction((element) => document.activeElement !== element, before, {
+    timeout: kChoiceHeardMs,
+  });
   await before.dispose();
 }
 
@@ -177,12 +211,18 @@ async function checkSignatures(page) {
       await way.choose(page, 'OFF');
       // The box shows the item as it is chosen; the program hears of it a moment later.
       const darkAt = nowMs();
-      await settle(() => litLamp(page), (lamp) => lamp === 0, kChoiceHeardMs);
+      await settle(
+        () => litLamp(page),
+        (lamp) => lamp === 0,
+        kChoiceHeardMs,
+      );
       const waited = Math.round(nowMs() - darkAt);
       const lamps = (await watchLamps(page, 2 * periodMs)).map((change) => change.lamp);
-      checks.check(`OFF chosen ${way.name} darkens the lamps within ${kChoiceHeardMs} ms, for good`,
-                   waited < kChoiceHeardMs && lamps.every((lamp) => lamp === 0),
-                   `dark after ${waited} ms, then ${lamps.join(' ')}`);
+      checks.check(
+        `OFF chosen ${way.name} darkens the lamps within ${kChoiceHeardMs} ms, for good`,
+        waited < kChoiceHeardMs && lamps.every((lamp) => lamp === 0),
+        `dark after ${waited} ms, then ${lamps.join(' ')}`,
+      );
     });
   }
 }
@@ -210,29 +250,39 @@ async function checkManualRefused(page) {
   await openManualByKeys(page);
   const box = page.getByRole('alertdialog', { name: 'エラー' });
   const shown = await becomes(box);
-  checks.check('manual entry while measuring is refused in the error box',
-               shown && (await box.textContent()).includes('テンポ計測中に行うことのできない操作です。'));
+  checks.check(
+    'manual entry while measuring is refused in the error box',
+    shown && (await box.textContent()).includes('テンポ計測中に行うことのできない操作です。'),
+  );
   if (shown) {
     const describedBy = await box.getAttribute('aria-describedby');
-    const description = describedBy &&
-        (await page.locator(`[id="${describedBy}"]`).textContent());
-    checks.check('screen readers hear the box described by its text, unbroken',
-                 description === 'テンポ計測中に行うことのできない操作です。', description);
+    const description = describedBy && (await page.locator(`[id="${describedBy}"]`).textContent());
+    checks.check(
+      'screen readers hear the box described by its text, unbroken',
+      description === 'テンポ計測中に行うことのできない操作です。',
+      description,
+    );
     await box.getByRole('button', { name: 'OK' }).click();
-    checks.check('its OK closes it and the keyboard goes back to the window',
-                 (await becomes(box, 'hidden')) && (await holdsFocus(mainWindow(page))));
+    checks.check(
+      'its OK closes it and the keyboard goes back to the window',
+      (await becomes(box, 'hidden')) && (await holdsFocus(mainWindow(page))),
+    );
   }
 }
 
 async function checkReset(page) {
   await mainWindow(page).getByRole('button', { name: 'リセット', exact: true }).click();
-  const texts = await settle(() => boxTexts(page),
-                             (read) => Object.values(read).every((text) => text === '0'));
+  const texts = await settle(
+    () => boxTexts(page),
+    (read) => Object.values(read).every((text) => text === '0'),
+  );
   const changes = await watchLamps(page, 700);
-  checks.check('リセット returns every box to 0 and darkens the lamps',
-               Object.values(texts).every((text) => text === '0') &&
-                   changes.every((change) => change.lamp === 0),
-               `${JSON.stringify(texts)}, lamps ${changes.map((change) => change.lamp).join(' ')}`);
+  checks.check(
+    'リセット returns every box to 0 and darkens the lamps',
+    Object.values(texts).every((text) => text === '0') &&
+      changes.every((change) => change.lamp === 0),
+    `${JSON.stringify(texts)}, lamps ${changes.map((change) => change.lamp).join(' ')}`,
+  );
 }
 
 async function checkManualTempo(page) {
@@ -244,16 +294,29 @@ async function checkManualTempo(page) {
       await way.open(page);
       await becomes(set);
       const state = {
-        tempoEditable: await tempo.isEditable(), tempoFocused: await isFocused(tempo),
-        beatDisabled: await beatButton(page).isDisabled(), setShown: await set.isVisible(),
+        tempoEditable: await tempo.isEditable(),
+        tempoFocused: await isFocused(tempo),
+        beatDisabled: await beatButton(page).isDisabled(),
+        setShown: await set.isVisible(),
       };
-      checks.check(`manual entry by ${way.name}: テンポ editable and focused, ビート disabled, ` +
-                   '設定 shown', Object.values(state).every(Boolean), JSON.stringify(state));
+      checks.check(
+        `manual entry by ${way.name}: テンポ editable and focused, ビート disabled, ` +
+          '設定 shown',
+        Object.values(state).every(Boolean),
+        JSON.stringify(state),
+      );
       await page.keyboard.press('Control+A');
       await page.keyboard.type('90');
       await set.click();
-      const shown = await settle(() => tempo.inputValue(), (text) => text === '90');
-      checks.check(`manual entry by ${way.name}: テンポ reads 90 after 設定`, shown === '90', shown);
+      const shown = await settle(
+        () => tempo.inputValue(),
+        (text) => text === '90',
+      );
+      checks.check(
+        `manual entry by ${way.name}: テンポ reads 90 after 設定`,
+        shown === '90',
+        shown,
+      );
       await checkLampsInThree(page, `90 BPM set by ${way.name}`, 666, 3200);
     });
   }
@@ -280,21 +343,29 @@ async function checkHelp(session) {
   }
   const { page, help } = shown;
   const main = mainWindow(page);
-  const title = await page.locator(`[id="${await help.getAttribute('aria-labelledby')}"]`)
-      .textContent();
+  const title = await page
+    .locator(`[id="${await help.getAttribute('aria-labelledby')}"]`)
+    .textContent();
   checks.check('the help is titled Kadenzo のヘルプ', title === 'Kadenzo のヘルプ', title);
   const text = await help.textContent();
   checks.check('its text begins with Kadenzo の使い方', text.includes('Kadenzo の使い方'));
   checks.check('it tells the keys the browser may keep', text.includes('Ctrl+W'));
   const [helpBox, mainBox] = [await help.boundingBox(), await main.boundingBox()];
-  checks.check('it stands beside the main window, top to top, where the page has room',
-               !overlaps(helpBox, mainBox) && Math.abs(helpBox.y - mainBox.y) <= 1,
-               `help ${JSON.stringify(helpBox)}, window ${JSON.stringify(mainBox)}`);
-  checks.check('the keyboard stays in the main window',
-               (await holdsFocus(main)) && !(await holdsFocus(help)));
+  checks.check(
+    'it stands beside the main window, top to top, where the page has room',
+    !overlaps(helpBox, mainBox) && Math.abs(helpBox.y - mainBox.y) <= 1,
+    `help ${JSON.stringify(helpBox)}, window ${JSON.stringify(mainBox)}`,
+  );
+  checks.check(
+    'the keyboard stays in the main window',
+    (await holdsFocus(main)) && !(await holdsFocus(help)),
+  );
   await page.keyboard.press('Enter');
   await page.keyboard.press('Enter');
-  const beats = await settle(() => valueBox(page, 'ビート').inputValue(), (text) => text === '1');
+  const beats = await settle(
+    () => valueBox(page, 'ビート').inputValue(),
+    (text) => text === '1',
+  );
   checks.check('Enter still presses ビート with the help shown', beats === '1', beats);
   await help.getByRole('button', { name: '閉じる(C)', exact: true }).click();
   checks.check('its 閉じる(C) button closes it', await becomes(help, 'hidden'));
@@ -310,10 +381,13 @@ async function checkHelpOnNarrowPage(session) {
   }
   const helpBox = await shown.help.boundingBox();
   const mainBox = await mainWindow(shown.page).boundingBox();
-  checks.check(`on a page of ${viewport.width} px the help stays inside it, top to top`,
-               helpBox.x >= 0 && helpBox.x + helpBox.width <= viewport.width &&
-                   Math.abs(helpBox.y - mainBox.y) <= 1,
-               `help ${JSON.stringify(helpBox)}, window ${JSON.stringify(mainBox)}`);
+  checks.check(
+    `on a page of ${viewport.width} px the help stays inside it, top to top`,
+    helpBox.x >= 0 &&
+      helpBox.x + helpBox.width <= viewport.width &&
+      Math.abs(helpBox.y - mainBox.y) <= 1,
+    `help ${JSON.stringify(helpBox)}, window ${JSON.stringify(mainBox)}`,
+  );
   await shown.page.close();
 }
 
@@ -341,17 +415,24 @@ async function checkAbout(page) {
     await checks.step(`About box by ${way.name}`, async () => {
       await way.open(page);
       const shown = await becomes(about);
-      checks.check(`About box by ${way.name} shows its version`,
-                   shown && (await about.textContent()).includes('Kadenzo バージョン 2.0'));
+      checks.check(
+        `About box by ${way.name} shows its version`,
+        shown && (await about.textContent()).includes('Kadenzo バージョン 2.0'),
+      );
       const ok = about.getByRole('button', { name: 'OK' });
-      checks.check(`About box by ${way.name} has the keyboard on OK`, shown && await isFocused(ok));
+      checks.check(
+        `About box by ${way.name} has the keyboard on OK`,
+        shown && (await isFocused(ok)),
+      );
       if (!shown) {
         return;
       }
       await (way.close === 'click' ? ok.click() : page.keyboard.press(way.close));
-      checks.check(`About box by ${way.name} closes by OK (${way.close}), the keyboard back in ` +
-                   'the window', (await becomes(about, 'hidden')) &&
-                   (await holdsFocus(mainWindow(page))));
+      checks.check(
+        `About box by ${way.name} closes by OK (${way.close}), the keyboard back in ` +
+          'the window',
+        (await becomes(about, 'hidden')) && (await holdsFocus(mainWindow(page))),
+      );
     });
   }
 }
@@ -360,9 +441,11 @@ async function checkEnded(page, how) {
   const ended = page.locator('#kadenzo-ended');
   const shown = await becomes(ended);
   const status = await page.evaluate(() => document.documentElement.dataset.kadenzoExit);
-  checks.check(`${how} ends the program with status 0, the page says so`,
-               shown && status === '0' && await mainWindow(page).isHidden(),
-               `ended line shown ${shown}, exit status ${status}`);
+  checks.check(
+    `${how} ends the program with status 0, the page says so`,
+    shown && status === '0' && (await mainWindow(page).isHidden()),
+    `ended line shown ${shown}, exit status ${status}`,
+  );
 }
 
 const kWaysToEnd = [
@@ -371,10 +454,12 @@ const kWaysToEnd = [
     end: (page) => mainWindow(page).getByRole('button', { name: '閉じる', exact: true }).click(),
   },
   {
-    name: 'the window menu\'s 閉じる(C)',
+    name: "the window menu's 閉じる(C)",
     end: async (page) => {
       await mainWindow(page).getByRole('button', { name: 'システム メニュー' }).click();
-      await mainWindow(page).getByRole('menuitem', { name: /^閉じる\(C\)/ }).click();
+      await mainWindow(page)
+        .getByRole('menuitem', { name: /^閉じる\(C\)/ })
+        .click();
     },
   },
   {
@@ -400,15 +485,20 @@ async function checkWaysToEnd(session) {
 // The ended page offers to start again, which loads the program anew.
 async function checkStartAgain(page) {
   await page.getByRole('button', { name: 'もう一度開く' }).click();
-  checks.check('もう一度開く starts the program again',
-               await becomes(mainWindow(page), 'visible', 20000));
+  checks.check(
+    'もう一度開く starts the program again',
+    await becomes(mainWindow(page), 'visible', 20000),
+  );
 }
 
 async function checkTouch(session) {
   const page = await open(session, { hasTouch: true });
   await beatButton(page).tap();
   await beatButton(page).tap();
-  const beats = await settle(() => valueBox(page, 'ビート').inputValue(), (text) => text === '1');
+  const beats = await settle(
+    () => valueBox(page, 'ビート').inputValue(),
+    (text) => text === '1',
+  );
   checks.check('two taps on ビート count as two presses (ビート reads 1)', beats === '1', beats);
   await page.close();
 }
@@ -440,8 +530,11 @@ async function main() {
     await checkWaysToEnd(session);
     await checks.step('a tap', () => checkTouch(session));
     const missing = [...new Set(opened.flatMap((page) => page.kadenzoMissing))];
-    checks.check('the site serves every file the page asks for', missing.length === 0,
-                 missing.join(', '));
+    checks.check(
+      'the site serves every file the page asks for',
+      missing.length === 0,
+      missing.join(', '),
+    );
     const errors = [...new Set(opened.flatMap((page) => page.kadenzoErrors))];
     checks.check('no page raised an error', errors.length === 0, errors.join(' | '));
   } finally {

@@ -35,7 +35,8 @@ export async function startBrowser() {
 // did not serve in page.kadenzoMissing.
 export async function openKadenzo(session, contextOptions = {}) {
   const context = await session.browser.newContext(
-    Object.assign({ viewport: kViewport, locale: 'ja-JP' }, contextOptions));
+    Object.assign({ viewport: kViewport, locale: 'ja-JP' }, contextOptions),
+  );
   const page = await context.newPage();
   // A control that never shows fails its check in seconds, not in Playwright's half minute.
   page.setDefaultTimeout(kActionTimeoutMs);
@@ -79,10 +80,14 @@ export async function holdsFocus(window) {
 // two of the reads.
 export async function litLamp(page) {
   const names = ['1拍目', '2拍目', '3拍目', '4拍目'];
-  const checked = await page.evaluate((lampNames) => lampNames.map((name) => {
-    const input = document.querySelector(`input[type=radio][aria-label="${name}"]`);
-    return !!input && input.checked;
-  }), names);
+  const checked = await page.evaluate(
+    (lampNames) =>
+      lampNames.map((name) => {
+        const input = document.querySelector(`input[type=radio][aria-label="${name}"]`);
+        return !!input && input.checked;
+      }),
+    names,
+  );
   const lit = checked.flatMap((on, i) => (on ? [i + 1] : []));
   return lit.length === 1 ? lit[0] : lit.length === 0 ? 0 : -1;
 }

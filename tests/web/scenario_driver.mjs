@@ -5,7 +5,7 @@
 //
 //   node scenario_driver.mjs RUNNER_DIR DIFFERENCES FILE.scn...
 
-import { readFile, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 
 import { launchChromium } from './browser.mjs';
@@ -68,9 +68,12 @@ try {
   await page.exposeBinding('kadenzoInput', inputOf(page));
   const files = await filesOf([differences, ...scenarios]);
   const args = ['--known-differences', resolve(differences), ...scenarios.map((s) => resolve(s))];
-  await page.addInitScript((given) => {
-    window.kadenzoScenario = given;
-  }, { arguments: args, files });
+  await page.addInitScript(
+    (given) => {
+      window.kadenzoScenario = given;
+    },
+    { arguments: args, files },
+  );
   await page.goto(url);
   const exit = await ended;
   if (typeof exit === 'number') {

@@ -6,7 +6,12 @@
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import {
-  becomes, kBuildRoot, mainWindow, openKadenzo, sleep, startBrowser,
+  becomes,
+  kBuildRoot,
+  mainWindow,
+  openKadenzo,
+  sleep,
+  startBrowser,
 } from './kadenzo_page.mjs';
 
 const kMargin = 12;
@@ -26,8 +31,10 @@ async function shoot(page, locators, file) {
   const top = Math.max(0, Math.min(...boxes.map((box) => box.y)) - kMargin);
   const right = Math.max(...boxes.map((box) => box.x + box.width)) + kMargin;
   const bottom = Math.max(...boxes.map((box) => box.y + box.height)) + kMargin;
-  await page.screenshot({ path: file, clip: { x: left, y: top, width: right - left,
-                                               height: bottom - top } });
+  await page.screenshot({
+    path: file,
+    clip: { x: left, y: top, width: right - left, height: bottom - top },
+  });
   console.log(file);
 }
 

@@ -15,35 +15,53 @@ import { promisify } from 'node:util';
 import { launchPersistentChromium } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
 import {
-  cachedPaths, check, kWaitMs, kWorker, runTest, siteFiles, withinWait, workerInControl,
+  cachedPaths,
+  check,
+  kWaitMs,
+  kWorker,
+  runTest,
+  siteFiles,
+  withinWait,
+  workerInControl,
 } from './worker_checks.mjs';
 
 const kDefaultSite = fileURLToPath(new URL('../../build/web/site', import.meta.url));
 const kTemplate = fileURLToPath(
-  new URL('../../src/platform/web/page/service_worker.js.in', import.meta.url));
+  new URL('../../src/platform/web/page/service_worker.js.in', import.meta.url),
+);
 const kWriteWorker = fileURLToPath(
-  new URL('../../packaging/web/write_service_worker.cmake', import.meta.url));
+  new URL('../../packaging/web/write_service_worker.cmake', import.meta.url),
+);
 const kChangedFile = 'kadenzo.css';
 const kChange = '\n/* the next build */\n';
 
 // The build's step that writes the worker for the files of the site.
 async function writeWorker(site) {
   const files = (await siteFiles(site)).join(';');
-  await promisify(execFile)('cmake', [`-DSITE=${site}`, `-DFILES=${files}`,
-    `-DTEMPLATE=${kTemplate}`, `-DWORKER=${join(site, kWorker)}`, '-P', kWriteWorker]);
+  await promisify(execFile)('cmake', [
+    `-DSITE=${site}`,
+    `-DFILES=${files}`,
+    `-DTEMPLATE=${kTemplate}`,
+    `-DWORKER=${join(site, kWorker)}`,
+    '-P',
+    kWriteWorker,
+  ]);
 }
 
 // Asks the browser to look for a new worker; resolves once it is installed and waiting.
 function installUpdate(page) {
-  return withinWait(page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    await registration.update();
-    const worker = registration.installing || registration.waiting;
-    while (worker && worker.state === 'installing') {
-      await new Promise((done) => worker.addEventListener('statechange', done, { once: true }));
-    }
-    return registration.waiting !== null;
-  }), 'new worker installed');
+  return withinWait(
+    page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing || registration.waiting;
+      while (worker && worker.state === 'installing') {
+        await new Promise((done) => worker.addEventListener('statechange', done, { once: true }));
+      }
+      return registration.waiting !== null;
+    }),
+    'new worker installed',
+  );
 }
 
 // A page the next build's worker controls. It takes over once no page of the first build is
@@ -56,7 +74,8 @@ async function pageOfNextBuild(context, url) {
     await page.goto(url);
     await workerInControl(page);
     const held = await page.evaluate(
-      async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+      async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
+    );
     if (!held) {
       return page;
     }
@@ -69,9 +88,12 @@ async function pageOfNextBuild(context, url) {
 }
 
 function changedFileHasChange(page) {
-  return page.evaluate(async ([file, change]) => {
-    return (await (await fetch(file)).text()).endsWith(change);
-  }, [kChangedFile, kChange]);
+  return page.evaluate(
+    async ([file, change]) => {
+      return (await (await fetch(file)).text()).endsWith(change);
+    },
+    [kChangedFile, kChange],
+  );
 }
 
 async function checkUpdate(site, userDataDir) {
@@ -79,7 +101,7 @@ async function checkUpdate(site, userDataDir) {
   const { server, url } = await serveSite(site);
   const context = await launchPersistentChromium(userDataDir);
   try {
-    const oldPage = context.pages()[0] || await context.newPage();
+    const oldPage = context.pages()[0] || (await context.newPage());
     await oldPage.goto(url);
     await workerInControl(oldPage);
     const [oldCache] = Object.keys(await cachedPaths(oldPage));
@@ -87,12 +109,14 @@ async function checkUpdate(site, userDataDir) {
 
     await appendFile(join(site, kChangedFile), kChange);
     await writeWorker(site);
-    check(await installUpdate(oldPage), 'the next build\'s worker installs and waits');
+    check(await installUpdate(oldPage), "the next build's worker installs and waits");
     const both = Object.keys(await cachedPaths(oldPage)).sort();
     const [newCache] = both.filter((name) => name !== oldCache);
     check(both.length === 2 && newCache, `it has a cache of its own beside the first: ${both}`);
-    check(!await changedFileHasChange(oldPage),
-        `the first build's page still gets the first build's ${kChangedFile}`);
+    check(
+      !(await changedFileHasChange(oldPage)),
+      `the first build's page still gets the first build's ${kChangedFile}`,
+    );
 
     await oldPage.close();
     const newPage = await pageOfNextBuild(context, url);

@@ -35,19 +35,22 @@ export async function siteFiles(site) {
 
 // Resolves once a worker is active and controls the page: the worker's script and state.
 export function workerInControl(page) {
-  return withinWait(page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((done) => {
-        navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
-      });
-    }
-    const worker = registration.active;
-    while (worker.state !== 'activated') {
-      await new Promise((done) => worker.addEventListener('statechange', done, { once: true }));
-    }
-    return { script: navigator.serviceWorker.controller.scriptURL, state: worker.state };
-  }), 'service worker in control');
+  return withinWait(
+    page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => {
+          navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
+        });
+      }
+      const worker = registration.active;
+      while (worker.state !== 'activated') {
+        await new Promise((done) => worker.addEventListener('statechange', done, { once: true }));
+      }
+      return { script: navigator.serviceWorker.controller.scriptURL, state: worker.state };
+    }),
+    'service worker in control',
+  );
 }
 
 // The page's caches by name, each as the sorted paths of what it holds.

@@ -1,8 +1,8 @@
 #pragma once
 // The texts the platform shows of its own, in the program's language, as the program's resources
-// give them: the window menu's entries and the button that opens it, the help's title, close
-// button and note on a browser's keys, a message box's button, and what it says when a window
-// cannot be made.
+// give them: the window menu's entries and the button that opens it, the names of the title bar's
+// buttons, the help's title, close button and note on a browser's keys, a message box's button,
+// and what it says when a window cannot be made.
 // A backend whose system draws them in the system's language leaves them unused; the help's title
 // is the framework's, on every backend.
 
@@ -12,6 +12,9 @@ struct PlatformTexts {
   const char* minimise = "";
   // With the shortcut after a tab, as a menu shows it.
   const char* close = "";
+  // The title bar's buttons as screen readers name them, where the platform draws the frame.
+  const char* minimiseBoxName = "";
+  const char* closeBoxName = "";
   const char* windowMenuName = "";
   const char* windowMenuDescription = "";
   const char* closeHelp = "";

@@ -2,15 +2,10 @@
 
 #include "platform/core/messages.h"
 #include "platform/dialog_manager/access_keys.h"
+#include "platform/dialog_manager/dialog_key_table.h"
 #include "platform/dialog_manager/tab_order.h"
 
 namespace {
-
-using widgets::Key;
-
-bool Plain(const widgets::KeyPress& key) {
-  return !key.shift && !key.control && !key.alt;
-}
 
 bool CanPress(const Control& control) {
   return widgets::IsShown(control.Widget()) && widgets::IsEnabled(control.Widget());
@@ -62,51 +57,61 @@ bool OpenMenuOfAccessKey(DialogWindow& dialog, char letter) {
   return true;
 }
 
-bool HandleAltKey(DialogWindow& dialog, const widgets::KeyPress& key) {
-  switch (key.key) {
-    case Key::kF4:
-      dialog.Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    case Key::kSpace:
-      dialog.OpenWindowMenuSoon();
-      return dialog.WindowMenu() != nullptr;
-    case Key::kLetter:
-      return PressAccessKey(dialog, key.letter) || OpenMenuOfAccessKey(dialog, key.letter);
-    default:
-      return false;
+bool HasModifiers(const widgets::KeyPress& key, DialogKeyModifiers modifiers) {
+  switch (modifiers) {
+    case DialogKeyModifiers::kNone:
+      return !key.shift && !key.control && !key.alt;
+    case DialogKeyModifiers::kAnyShift:
+      return !key.control && !key.alt;
+    case DialogKeyModifiers::kAlt:
+      return key.alt && !key.control && !key.shift;
   }
+  return false;
+}
+
+const DialogKey* FindDialogKey(const widgets::KeyPress& key) {
+  for (const DialogKey& row : kDialogKeys) {
+    if (row.key == key.key && HasModifiers(key, row.modifiers)) {
+      return &row;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 bool HandleDialogKey(DialogWindow& dialog, const widgets::KeyPress& key) {
-  if (key.key == Key::kTab && !key.control && !key.alt) {
-    dialog.MoveFocus(!key.shift);
-    return true;
-  }
-  if (key.alt && !key.control && !key.shift) {
-    return HandleAltKey(dialog, key);
-  }
-  if (!Plain(key)) {
+  const DialogKey* row = FindDialogKey(key);
+  if (!row) {
     return false;
   }
-  switch (key.key) {
-    case Key::kEnter:
+  switch (row->action) {
+    case DialogKeyAction::kMoveFocus:
+      dialog.MoveFocus(!key.shift);
+      return true;
+    case DialogKeyAction::kPressEnter:
       PressEnter(dialog);
       return true;
-    case Key::kEscape:
+    case DialogKeyAction::kCancel:
       dialog.Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
       return true;
-    case Key::kF1:
+    case DialogKeyAction::kHelp:
       dialog.Send(WM_HELP, 0, 0);
       return true;
-    case Key::kF10:
+    case DialogKeyAction::kOpenMenuBar:
       if (!dialog.HasMenuBar()) {
         return false;
       }
       widgets::OpenMenuBarPopup(dialog.Widget(), 0);
       return true;
-    default:
-      return false;
+    case DialogKeyAction::kPressAccessKey:
+      return PressAccessKey(dialog, key.letter) || OpenMenuOfAccessKey(dialog, key.letter);
+    case DialogKeyAction::kOpenWindowMenu:
+      dialog.OpenWindowMenuSoon();
+      return dialog.WindowMenu() != nullptr;
+    case DialogKeyAction::kClose:
+      dialog.Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+      return true;
   }
+  return false;
 }

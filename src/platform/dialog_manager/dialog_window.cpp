@@ -18,7 +18,9 @@ namespace {
 
 widgets::WindowFrame FrameOf(const DialogTemplate& dialogTemplate, widgets::WindowRole role) {
   const bool closeBox = (dialogTemplate.style & WS_SYSMENU) != 0;
-  return {closeBox, closeBox && (dialogTemplate.style & WS_MINIMIZEBOX) != 0, role};
+  const PlatformTexts& texts = PreparedTexts();
+  return {closeBox, closeBox && (dialogTemplate.style & WS_MINIMIZEBOX) != 0, role,
+          texts.closeBoxName, texts.minimiseBoxName};
 }
 
 widgets::Kind KindOf(const DialogItem& item) {

@@ -64,11 +64,14 @@ enum class WindowRole {
   kBeside,
 };
 
-// What a top-level window offers in its frame, and what it is.
+// What a top-level window offers in its frame, what it is, and the names of the frame's buttons
+// for a widget set that draws the frame itself.
 struct WindowFrame {
   bool closeBox = false;
   bool minimiseBox = false;
   WindowRole role = WindowRole::kDialog;
+  std::string closeBoxName;
+  std::string minimiseBoxName;
 };
 
 // The keys the dialog manager acts on, in a dialog or in an open menu; every other key is the

@@ -9,6 +9,7 @@
 
 #include "platform/web/events.h"
 #include "platform/web/key_table.h"
+#include "platform/web/page_numbers.h"
 #include "platform/web/web_widget.h"
 
 namespace {
@@ -44,6 +45,7 @@ void RunSoonSteps() {
 namespace widgets {
 
 void Start(int& /*argc*/, char** /*argv*/) {
+  web_widgets::HandNumbersToPage();
   kadenzo_dom_start();
   web_widgets::TakeDialogKeys();
 }

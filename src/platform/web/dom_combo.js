@@ -103,8 +103,12 @@ Object.assign(KadenzoDom, {
   // box lets the wheel pass.
   comboWheel(id, event) {
     const record = this.record(id);
-    if (!record || document.activeElement !== record.input || event.deltaY === 0 ||
-        !record.list.hidden) {
+    if (
+      !record ||
+      document.activeElement !== record.input ||
+      event.deltaY === 0 ||
+      !record.list.hidden
+    ) {
       return;
     }
     event.preventDefault();
@@ -114,7 +118,11 @@ Object.assign(KadenzoDom, {
     }
   },
 
+  // The keys of an input method composing a text in the field are the method's.
   comboKey(id, event) {
+    if (event.isComposing) {
+      return;
+    }
     const record = this.record(id);
     const open = !record.list.hidden;
     const last = record.items.length - 1;

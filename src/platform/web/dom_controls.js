@@ -5,14 +5,18 @@
 // of the program's changes them without a report.
 
 Object.assign(KadenzoDom, {
-  // The kinds, in the order of widgets::Kind.
-  kinds: ['push', 'radio', 'group', 'label', 'icon', 'edit', 'combo', 'meter', 'text'],
+  // widgets::Kind's numbers, by the names the controls are made and styled by.
+  kinds: kadenzoNumbers('kinds'),
   // The glyphs of a message box's icons, by the names controls.cpp gives them, with what screen
   // readers say of them.
   boxIcons: { error: { glyph: '✖', name: 'エラー' }, exclamation: { glyph: '!', name: '警告' } },
 
+  kindName(kind) {
+    return Object.keys(this.kinds).find((name) => this.kinds[name] === kind);
+  },
+
   createControl(id, window, kind, text, place) {
-    const name = this.kinds[kind];
+    const name = this.kindName(kind);
     this.addControl(id, window, name, this[`make_${name}`](id), text, place);
   },
 
@@ -59,18 +63,18 @@ Object.assign(KadenzoDom, {
     return { element, input, label };
   },
 
-  make_group(id) {
+  make_group() {
     const element = this.make('div');
     element.setAttribute('role', 'group');
     return { element, label: this.make('span', 'kadenzo-group-title', element) };
   },
 
-  make_label(id) {
+  make_label() {
     const element = this.make('div');
     return { element, label: element };
   },
 
-  make_icon(id) {
+  make_icon() {
     const element = this.make('img');
     element.alt = '';
     return { element };
@@ -86,7 +90,7 @@ Object.assign(KadenzoDom, {
     return { element: input, input };
   },
 
-  make_meter(id) {
+  make_meter() {
     const element = this.make('div');
     element.setAttribute('role', 'progressbar');
     return { element, bar: this.make('div', 'kadenzo-meter-bar', element) };
@@ -115,7 +119,7 @@ Object.assign(KadenzoDom, {
   },
 
   createIconControl(id, window, bytes, place) {
-    this.createControl(id, window, this.kinds.indexOf('icon'), '', place);
+    this.createControl(id, window, this.kinds.icon, '', place);
     const record = this.record(id);
     if (record) {
       record.element.src = this.iconUrl(this.createIcon(bytes));

@@ -2,6 +2,23 @@
 // wait that hands the page back to the browser, and the alarm. The program reaches it through
 // the EM_JS calls of the widget set's C++ files; the other dom_*.js files add to it.
 
+// A table of the numbers the page shares with the program, empty until the program hands them
+// over at its start (page_numbers.cpp), by name: the page holds no number of its own. Reading a
+// name the program never gave throws, so that a name spelt otherwise on either side shows.
+function kadenzoNumbers(group) {
+  return new Proxy(
+    {},
+    {
+      get(numbers, name) {
+        if (typeof name === 'string' && !(name in numbers)) {
+          throw new Error(`the program gave no number for ${group}.${name}`);
+        }
+        return numbers[name];
+      },
+    },
+  );
+}
+
 var KadenzoDom = {
   records: new Map(),
   queue: [],
@@ -13,9 +30,11 @@ var KadenzoDom = {
   desktop: null,
 
   // The reports' numbers, as events.cpp reads them.
-  report: {
-    clicked: 1, textEdited: 2, itemChosen: 3, keyPressed: 4, menuKeyPressed: 5, menuChosen: 6,
-    menuClosed: 7, windowMenuAsked: 8, closeAsked: 9, paintAsked: 10, wakeUp: 11,
+  report: kadenzoNumbers('report'),
+
+  // One of the numbers the program shares, handed over before the page starts.
+  nameNumber(group, name, number) {
+    this[group][name] = number;
   },
 
   start() {
@@ -24,12 +43,16 @@ var KadenzoDom = {
     this.alarmHop = this.makeHop(() => this.alarmHopped());
     this.installKeys();
     // A press in a window brings it over the others, as on the desktop.
-    this.desktop.addEventListener('pointerdown', (event) => {
-      const frame = event.target.closest('.kadenzo-window');
-      if (frame && !frame.inert) {
-        this.raise(frame);
-      }
-    }, { capture: true });
+    this.desktop.addEventListener(
+      'pointerdown',
+      (event) => {
+        const frame = event.target.closest('.kadenzo-window');
+        if (frame && !frame.inert) {
+          this.raise(frame);
+        }
+      },
+      { capture: true },
+    );
   },
 
   finish() {
@@ -186,7 +209,10 @@ var KadenzoDom = {
 
   place(element, [x, y, width, height]) {
     Object.assign(element.style, {
-      left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`,
+      left: `${x}px`,
+      top: `${y}px`,
+      width: `${width}px`,
+      height: `${height}px`,
     });
   },
 };

@@ -6,10 +6,11 @@
 Object.assign(KadenzoDom, {
   // "key/modifiers" of the keys taken, as key_table.cpp sends them.
   takenKeys: new Set(),
-  // widgets::Key's numbers.
-  keys: { other: 0, tab: 1, enter: 2, escape: 3, space: 4, left: 5, right: 6, f1: 7, f4: 8,
-          f10: 9, letter: 10, up: 11, down: 12, home: 13, end: 14 },
-  modifierRows: { none: 0, anyShift: 1, alt: 2 },
+  // widgets::Key's numbers, the bits of a key's report, and which modifiers a row of the taken
+  // keys asks for.
+  keys: kadenzoNumbers('keys'),
+  keyBits: kadenzoNumbers('keyBits'),
+  modifierRows: kadenzoNumbers('modifierRows'),
 
   takeKey(key, modifiers) {
     this.takenKeys.add(`${key}/${modifiers}`);
@@ -21,31 +22,51 @@ Object.assign(KadenzoDom, {
 
   // The key's number and its modifier and letter bits, as events.cpp unpacks them.
   keyOf(event) {
-    const named = { Tab: 'tab', Enter: 'enter', Escape: 'escape', ' ': 'space',
-                    ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
-                    Home: 'home', End: 'end', F1: 'f1', F4: 'f4', F10: 'f10' };
-    let key = this.keys[named[event.key]] || this.keys.other;
+    const named = {
+      Tab: 'tab',
+      Enter: 'enter',
+      Escape: 'escape',
+      ' ': 'space',
+      ArrowLeft: 'left',
+      ArrowRight: 'right',
+      ArrowUp: 'up',
+      ArrowDown: 'down',
+      Home: 'home',
+      End: 'end',
+      F1: 'f1',
+      F4: 'f4',
+      F10: 'f10',
+    };
+    const name = named[event.key];
+    let key = name ? this.keys[name] : this.keys.other;
     let letter = 0;
     const code = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(event.code);
-    if (key === this.keys.other && code) {
+    if (!name && code) {
       key = this.keys.letter;
       letter = (code[1] || code[2]).charCodeAt(0);
     }
-    const bits = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
-                 (letter << 8);
-    return [key, bits];
+    const bits = this.keyBits;
+    const held =
+      (event.shiftKey ? bits.shift : 0) |
+      (event.ctrlKey ? bits.control : 0) |
+      (event.altKey ? bits.alt : 0);
+    return [key, held | (letter << bits.letterShift)];
   },
 
+  // A key an input method composes a text with is the method's: the Enter that ends the text
+  // presses no button.
   isTaken(event, key) {
     const rows = this.modifierRows;
-    if (event.ctrlKey || event.metaKey) {
+    if (event.isComposing || event.ctrlKey || event.metaKey) {
       return false;
     }
     if (event.altKey) {
       return !event.shiftKey && this.takenKeys.has(`${key}/${rows.alt}`);
     }
     const withAnyShift = this.takenKeys.has(`${key}/${rows.anyShift}`);
-    return event.shiftKey ? withAnyShift : withAnyShift || this.takenKeys.has(`${key}/${rows.none}`);
+    return event.shiftKey
+      ? withAnyShift
+      : withAnyShift || this.takenKeys.has(`${key}/${rows.none}`);
   },
 
   keyDown(event) {

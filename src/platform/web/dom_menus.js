@@ -10,7 +10,7 @@ Object.assign(KadenzoDom, {
   // keyboard was before it opened.
   openMenu: null,
   // widgets::MenuStep's numbers.
-  menuSteps: { nothing: 0, walk: 1, openPopup: 2, choose: 3, close: 4, leave: 5 },
+  menuSteps: kadenzoNumbers('menuSteps'),
 
   createMenuBar(window, withWindowMenu, name, description) {
     const record = this.record(window);
@@ -55,8 +55,8 @@ Object.assign(KadenzoDom, {
     this.showAccessKey(button, text);
     button.addEventListener('mousedown', (event) => event.preventDefault());
     button.addEventListener('click', () => {
-      const open = this.openMenu && this.openMenu.window === window &&
-                   this.openMenu.popup === popup;
+      const open =
+        this.openMenu && this.openMenu.window === window && this.openMenu.popup === popup;
       open ? this.closeMenus(window) : this.openPopup(window, popup, false);
     });
     record.popups.push(Object.assign({ button, accessKey }, this.makeMenu(record, text)));
@@ -238,7 +238,7 @@ Object.assign(KadenzoDom, {
     const popups = this.record(window).popups;
     const count = popups.length;
     const [key, bits] = this.keyOf(event);
-    const letter = key === this.keys.letter ? bits >> 8 : 0;
+    const letter = key === this.keys.letter ? bits >> this.keyBits.letterShift : 0;
     const chosen = letter ? popups.findIndex((menu) => menu.accessKey === letter) : -1;
     const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
     event.preventDefault();
@@ -281,16 +281,22 @@ Object.assign(KadenzoDom, {
     }
     const menu = this.popupOf(record, popup);
     const steps = this.menuSteps;
-    const walk = { [this.keys.down]: 1, [this.keys.up]: -1, [this.keys.home]: 'first',
-                   [this.keys.end]: 'last' }[key];
+    const walk = {
+      [this.keys.down]: 1,
+      [this.keys.up]: -1,
+      [this.keys.home]: 'first',
+      [this.keys.end]: 'last',
+    }[key];
     if (step === steps.walk && walk) {
       this.walkMenu(menu, walk);
     } else if (step === steps.openPopup) {
       this.closeMenus(window);
       this.openPopup(window, index, true);
     } else if (step === steps.choose) {
-      const item = index < 0 ? menu.items.find((entry) => entry.element === document.activeElement)
-                             : menu.items[index];
+      const item =
+        index < 0
+          ? menu.items.find((entry) => entry.element === document.activeElement)
+          : menu.items[index];
       if (item) {
         this.choose(window, item);
       }
@@ -303,9 +309,13 @@ Object.assign(KadenzoDom, {
 });
 
 // A press outside an open menu closes it, as it does on the desktop.
-window.addEventListener('pointerdown', (event) => {
-  const open = KadenzoDom.openMenu;
-  if (open && !event.target.closest('.kadenzo-menu, .kadenzo-menubar')) {
-    KadenzoDom.closeMenus(open.window);
-  }
-}, { capture: true });
+window.addEventListener(
+  'pointerdown',
+  (event) => {
+    const open = KadenzoDom.openMenu;
+    if (open && !event.target.closest('.kadenzo-menu, .kadenzo-menubar')) {
+      KadenzoDom.closeMenus(open.window);
+    }
+  },
+  { capture: true },
+);

@@ -86,9 +86,9 @@ Object.assign(KadenzoDom, {
     return Math.ceil(this.canvas.measureText(text).width);
   },
 
-  lineHeight() {
+  lineHeight(sample) {
     const { record } = this.probe('label');
-    record.element.textContent = 'Ag日本';
+    record.element.textContent = sample;
     const height = Math.ceil(record.element.getBoundingClientRect().height);
     this.endProbe();
     return height;
@@ -96,18 +96,22 @@ Object.assign(KadenzoDom, {
 
   // What a push button or a combo box draws beyond its text; nothing for the rest.
   frameAround(kind) {
-    const name = this.kinds[kind];
+    const name = this.kindName(kind);
     if (name !== 'push' && name !== 'combo') {
       return [0, 0];
     }
     const { record } = this.probe(name);
     const field = record.input || record.element;
     const style = getComputedStyle(field);
-    const sides = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
-                      .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+    const sides = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth'].reduce(
+      (sum, side) => sum + parseFloat(style[side]),
+      0,
+    );
     const arrow = record.arrow ? parseFloat(getComputedStyle(record.arrow).width) : 0;
-    const height = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth']
-                       .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+    const height = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'].reduce(
+      (sum, side) => sum + parseFloat(style[side]),
+      0,
+    );
     this.endProbe();
     return [Math.ceil(sides + arrow), Math.ceil(height)];
   },

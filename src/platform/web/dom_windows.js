@@ -12,10 +12,10 @@ Object.assign(KadenzoDom, {
   // Pixels an arrow key moves a window by.
   moveStep: 8,
 
-  // role is 'dialog', 'alertdialog' (a message box, which screen readers read with its text) or
-  // 'beside' (a window beside its owner that is no modal and does not take the keyboard, which
-  // screen readers announce as it shows).
-  createWindow(id, title, closeBox, minimiseBox, owner, role) {
+  // The title bar has a button for each name given. role is 'dialog', 'alertdialog' (a message
+  // box, which screen readers read with its text) or 'beside' (a window beside its owner that is
+  // no modal and does not take the keyboard, which screen readers announce as it shows).
+  createWindow(id, title, closeName, minimiseName, owner, role) {
     const frame = this.make('section', 'kadenzo-window');
     frame.setAttribute('role', role === 'alertdialog' ? role : 'dialog');
     if (role === 'beside') {
@@ -33,14 +33,24 @@ Object.assign(KadenzoDom, {
     caption.id = `kadenzo-caption-${id}`;
     frame.setAttribute('aria-labelledby', caption.id);
     const record = this.remember(id, {
-      element: frame, kind: 'window', role, owner, caption, titleIcon: icon, place: [0, 0, 0, 0],
-      minimised: false, shown: false, lastFocus: null,
+      element: frame,
+      kind: 'window',
+      role,
+      owner,
+      caption,
+      titleIcon: icon,
+      place: [0, 0, 0, 0],
+      minimised: false,
+      shown: false,
+      lastFocus: null,
     });
-    if (minimiseBox) {
-      this.titleButton(bar, 'kadenzo-minimise', '最小化', () => this.setMinimised(id, true));
+    if (minimiseName) {
+      this.titleButton(bar, 'kadenzo-minimise', minimiseName, () => this.setMinimised(id, true));
     }
-    if (closeBox) {
-      this.titleButton(bar, 'kadenzo-close', '閉じる', () => this.post(this.report.closeAsked, id));
+    if (closeName) {
+      this.titleButton(bar, 'kadenzo-close', closeName, () =>
+        this.post(this.report.closeAsked, id),
+      );
     }
     record.client = this.make('div', 'kadenzo-client', frame);
     record.face = this.make('div', 'kadenzo-minimised-face', frame);
@@ -81,8 +91,9 @@ Object.assign(KadenzoDom, {
     if (!record) {
       return [0, 0];
     }
-    return record.minimised ? [record.face.offsetWidth, record.face.offsetHeight]
-                            : [record.place[2], record.place[3]];
+    return record.minimised
+      ? [record.face.offsetWidth, record.face.offsetHeight]
+      : [record.place[2], record.place[3]];
   },
 
   showModal(id) {
@@ -136,7 +147,9 @@ Object.assign(KadenzoDom, {
   focusWithin(record) {
     if (!record.element.contains(document.activeElement)) {
       const last = record.lastFocus;
-      (last && record.element.contains(last) ? last : record.element).focus({ preventScroll: true });
+      (last && record.element.contains(last) ? last : record.element).focus({
+        preventScroll: true,
+      });
     }
   },
 
@@ -178,8 +191,8 @@ Object.assign(KadenzoDom, {
   },
 
   centre(frame, owner) {
-    const area = owner && !owner.hidden ? owner.getBoundingClientRect()
-                                        : this.desktop.getBoundingClientRect();
+    const area =
+      owner && !owner.hidden ? owner.getBoundingClientRect() : this.desktop.getBoundingClientRect();
     const size = frame.getBoundingClientRect();
     const left = Math.max(0, Math.round(area.left + (area.width - size.width) / 2));
     const top = Math.max(0, Math.round(area.top + (area.height - size.height) / 2));
@@ -224,11 +237,16 @@ Object.assign(KadenzoDom, {
       const start = frame.getBoundingClientRect();
       const from = [event.clientX, event.clientY];
       bar.setPointerCapture(event.pointerId);
-      const follow = (move) => this.moveFrame(frame, start.left + move.clientX - from[0],
-                                              start.top + move.clientY - from[1]);
+      const follow = (move) =>
+        this.moveFrame(
+          frame,
+          start.left + move.clientX - from[0],
+          start.top + move.clientY - from[1],
+        );
       bar.addEventListener('pointermove', follow);
-      bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', follow),
-                           { once: true });
+      bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', follow), {
+        once: true,
+      });
     });
   },
 

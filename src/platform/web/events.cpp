@@ -4,35 +4,15 @@
 
 #include <emscripten.h>
 
+#include "platform/web/reports.h"
 #include "platform/web/web_widget.h"
 
 namespace {
 
-// The numbers of the reports as dom_core.js queues them.
-enum class Report {
-  kNone,
-  kClicked,
-  kTextEdited,
-  kItemChosen,
-  kKeyPressed,
-  kMenuKeyPressed,
-  kMenuChosen,
-  kMenuClosed,
-  kWindowMenuAsked,
-  kCloseAsked,
-  kPaintAsked,
-  kWakeUp,
-};
+using web_widgets::Report;
 
 // A report: its kind, the widget's number, then up to three numbers of its own.
 using Fields = std::array<int, 5>;
-
-// Key modifier bits and the letter's place, as dom_keys.js packs them.
-constexpr int kShift = 1;
-constexpr int kControl = 2;
-constexpr int kAlt = 4;
-constexpr int kLetterShift = 8;
-constexpr int kLetterMask = 0xFF;
 
 EM_JS(int, kadenzo_dom_next_event, (int* fields), {
   const report = KadenzoDom.takeEvent();
@@ -50,9 +30,10 @@ EM_JS(void, kadenzo_dom_menu_answer, (int window, int popup, int key, int step, 
       { KadenzoDom.menuAnswer(window, popup, key, step, index); });
 
 widgets::KeyPress KeyPressOf(int key, int bits) {
-  const char letter = static_cast<char>((bits >> kLetterShift) & kLetterMask);
-  return {static_cast<widgets::Key>(key), letter, (bits & kShift) != 0, (bits & kControl) != 0,
-          (bits & kAlt) != 0};
+  const char letter =
+      static_cast<char>((bits >> web_widgets::kLetterShift) & web_widgets::kLetterMask);
+  return {static_cast<widgets::Key>(key), letter, (bits & web_widgets::kShiftBit) != 0,
+          (bits & web_widgets::kControlBit) != 0, (bits & web_widgets::kAltBit) != 0};
 }
 
 // The page held the key back for the dialog manager. A key of the dialog itself has no action of

@@ -10,7 +10,8 @@ namespace {
 
 EM_JS(int, kadenzo_dom_text_width, (const char* text),
       { return KadenzoDom.textWidth(UTF8ToString(text)); });
-EM_JS(int, kadenzo_dom_line_height, (), { return KadenzoDom.lineHeight(); });
+EM_JS(int, kadenzo_dom_line_height, (const char* sample),
+      { return KadenzoDom.lineHeight(UTF8ToString(sample)); });
 // What the page's style sheet draws around a control's text: [width, height].
 EM_JS(void, kadenzo_dom_frame_around, (int kind, int* frame),
       { HEAP32.set(KadenzoDom.frameAround(kind), frame >> 2); });
@@ -18,6 +19,9 @@ EM_JS(void, kadenzo_dom_frame_around, (int kind, int* frame),
 constexpr char kLatinLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr int kLetters = 52;
 constexpr int kLetterPairs = kLetters / 2;
+// A line as tall as the dialog's texts make it: Latin letters that rise and fall, and ideographs,
+// which a fallback font may draw taller.
+constexpr char kLineSample[] = "Ag日本";
 
 }  // namespace
 
@@ -37,7 +41,8 @@ namespace widgets {
 
 // The letters' width as the desktop platform measures it for its dialog units: that of a pair.
 FontMetrics DialogFontMetrics(const Widget* /*window*/) {
-  return {kadenzo_dom_text_width(kLatinLetters) / kLetterPairs, kadenzo_dom_line_height()};
+  return {kadenzo_dom_text_width(kLatinLetters) / kLetterPairs,
+          kadenzo_dom_line_height(kLineSample)};
 }
 
 int TextWidth(const Widget* /*window*/, const std::string& text) {

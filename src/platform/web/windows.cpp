@@ -8,10 +8,13 @@
 
 namespace {
 
+// A button's name is empty when the frame has no such button.
 EM_JS(void, kadenzo_dom_create_window,
-      (int id, const char* title, int closeBox, int minimiseBox, int owner, const char* role), {
-        KadenzoDom.createWindow(id, UTF8ToString(title), closeBox != 0, minimiseBox != 0, owner,
-                                UTF8ToString(role));
+      (int id, const char* title, const char* closeBox, const char* minimiseBox, int owner,
+       const char* role),
+      {
+        KadenzoDom.createWindow(id, UTF8ToString(title), UTF8ToString(closeBox),
+                                UTF8ToString(minimiseBox), owner, UTF8ToString(role));
       });
 EM_JS(void, kadenzo_dom_set_client_size, (int id, int width, int height),
       { KadenzoDom.setClientSize(id, width, height); });
@@ -65,9 +68,10 @@ namespace widgets {
 
 Widget* CreateWindow(const std::string& title, WindowFrame frame, Widget* owner) {
   Widget* window = web_widgets::Remember(owner, true);
-  kadenzo_dom_create_window(window->id, title.c_str(), frame.closeBox ? 1 : 0,
-                            frame.minimiseBox ? 1 : 0, web_widgets::IdOf(owner),
-                            RoleName(frame.role));
+  kadenzo_dom_create_window(window->id, title.c_str(),
+                            frame.closeBox ? frame.closeBoxName.c_str() : "",
+                            frame.minimiseBox ? frame.minimiseBoxName.c_str() : "",
+                            web_widgets::IdOf(owner), RoleName(frame.role));
   return window;
 }
 

@@ -4,8 +4,14 @@
 
 var KadenzoRunnerInput = {
   // The runner's key names that the browser names otherwise.
-  keyNames: { Return: 'Enter', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft',
-              Right: 'ArrowRight', Ctrl: 'Control' },
+  keyNames: {
+    Return: 'Enter',
+    Up: 'ArrowUp',
+    Down: 'ArrowDown',
+    Left: 'ArrowLeft',
+    Right: 'ArrowRight',
+    Ctrl: 'Control',
+  },
 
   send(request) {
     return window.kadenzoInput(request);
@@ -62,14 +68,17 @@ var KadenzoRunnerInput = {
     if (!record) {
       return Promise.resolve('the control is gone');
     }
-    return this.send(Object.assign({ op: 'wheel', deltaY: -100 * notches },
-                                   this.centre(record.element)));
+    return this.send(
+      Object.assign({ op: 'wheel', deltaY: -100 * notches }, this.centre(record.element)),
+    );
   },
 
   async menuCommand(window, command) {
     const record = KadenzoDom.record(window);
-    const popup = record && record.popups &&
-                  record.popups.find((menu) => menu.items.some((item) => item.id === command));
+    const popup =
+      record &&
+      record.popups &&
+      record.popups.find((menu) => menu.items.some((item) => item.id === command));
     if (!popup) {
       return `the menu bar has no command ${command}`;
     }
@@ -82,8 +91,9 @@ var KadenzoRunnerInput = {
 
   // The close box of the box on top: a message box, a dialog, else the main window.
   closeBox(main) {
-    const top = KadenzoDom.record(KadenzoDom.modalStack[KadenzoDom.modalStack.length - 1]) ||
-                KadenzoDom.record(main);
+    const top =
+      KadenzoDom.record(KadenzoDom.modalStack[KadenzoDom.modalStack.length - 1]) ||
+      KadenzoDom.record(main);
     const box = top && top.element.querySelector('.kadenzo-titlebar .kadenzo-close');
     return box ? this.clickElement(box) : Promise.resolve('the window has no close box');
   },
@@ -91,22 +101,26 @@ var KadenzoRunnerInput = {
   screenshot(path, main) {
     const open = KadenzoDom.openMenu;
     const menu = open && KadenzoDom.openMenuOf(open.window);
-    const top = KadenzoDom.record(KadenzoDom.modalStack[KadenzoDom.modalStack.length - 1]) ||
-                KadenzoDom.record(main);
+    const top =
+      KadenzoDom.record(KadenzoDom.modalStack[KadenzoDom.modalStack.length - 1]) ||
+      KadenzoDom.record(main);
     const shown = menu ? menu.menu : top && top.element;
     if (!shown) {
       return Promise.resolve('the window is closed');
     }
     const place = shown.getBoundingClientRect();
-    return this.send({ op: 'screenshot', path,
-                       clip: { x: place.left, y: place.top, width: place.width,
-                               height: place.height } });
+    return this.send({
+      op: 'screenshot',
+      path,
+      clip: { x: place.left, y: place.top, width: place.width, height: place.height },
+    });
   },
 
   async putOnClipboard(text) {
     await navigator.clipboard.writeText(text);
-    return (await navigator.clipboard.readText()) === text ? ''
-                                                           : 'the clipboard did not take the text';
+    return (await navigator.clipboard.readText()) === text
+      ? ''
+      : 'the clipboard did not take the text';
   },
 
   // Moves the keyboard into the window on top where it has left it, as a window manager's
@@ -115,8 +129,9 @@ var KadenzoRunnerInput = {
     if (KadenzoDom.openMenu) {
       return;
     }
-    const top = KadenzoDom.record(KadenzoDom.modalStack[KadenzoDom.modalStack.length - 1]) ||
-                KadenzoDom.record(main);
+    const top =
+      KadenzoDom.record(KadenzoDom.modalStack[KadenzoDom.modalStack.length - 1]) ||
+      KadenzoDom.record(main);
     if (top && !top.element.hidden && !top.element.contains(document.activeElement)) {
       const last = top.lastFocus;
       (last && top.element.contains(last) ? last : top.element).focus({ preventScroll: true });

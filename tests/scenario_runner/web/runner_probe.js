@@ -27,7 +27,8 @@ var KadenzoRunnerProbe = {
   // The box's control of that kind; undefined for none.
   boxControl(box, kind) {
     return [...KadenzoDom.records.values()].find(
-        (record) => record.window === box && record.kind === kind);
+      (record) => record.window === box && record.kind === kind,
+    );
   },
 
   // The message box's text as screen readers read it, caption or icon (part 0, 1 or 2); null
@@ -61,13 +62,15 @@ var KadenzoRunnerProbe = {
     if (!menu) {
       return null;
     }
-    return [...menu.menu.children].map((entry) => {
-      if (entry.getAttribute('role') === 'separator') {
-        return '-';
-      }
-      const text = entry.dataset.kadenzoText;
-      return entry.getAttribute('aria-disabled') === 'true' ? `[${text}]` : text;
-    }).join(' | ');
+    return [...menu.menu.children]
+      .map((entry) => {
+        if (entry.getAttribute('role') === 'separator') {
+          return '-';
+        }
+        const text = entry.dataset.kadenzoText;
+        return entry.getAttribute('aria-disabled') === 'true' ? `[${text}]` : text;
+      })
+      .join(' | ');
   },
 
   focusOutside() {

@@ -20,8 +20,9 @@ var Module = {
 };
 
 document.addEventListener('DOMContentLoaded', () => {
-  document.getElementById('kadenzo-start-again')
-      .addEventListener('click', () => window.location.reload());
+  document
+    .getElementById('kadenzo-start-again')
+    .addEventListener('click', () => window.location.reload());
 });
 
 if ('serviceWorker' in navigator) {
