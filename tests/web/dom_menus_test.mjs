@@ -1,6 +1,8 @@
-// The keyboard's walk of the page's menus, which the page decides itself: Up, Down, Home and End
-// over the enabled entries of an open menu, and the menu bar's mode after Escape, where Left and
-// Right walk the titles, Down, Enter or an access key open a menu, and any other key leaves.
+// The keyboard in the page's menus: every key of an open menu goes to the dialog manager, and the
+// page carries out its answer (a walk of Up, Down, Home and End over the enabled entries, the
+// menu bar's mode after Escape); in the menu bar's mode, which the page keeps itself, Left and
+// Right walk the titles, Down, Enter or a title's access key open a menu, and any other key
+// leaves.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -15,10 +17,12 @@ import {
   showWindowWith,
 } from './dom_page.mjs';
 
-// Each popup's title and entries: [command, text, enabled]; an empty text is a separator.
+// Each popup's title, its access key and its entries: [command, text, enabled]; an empty text is
+// a separator.
 const kMenuBar = [
   [
     '&Program',
+    'P',
     [
       [101, '&Beat', true],
       [0, '', true],
@@ -26,8 +30,8 @@ const kMenuBar = [
       [103, 'E&xit', true],
     ],
   ],
-  ['&View', [[201, '&Lamps', true]]],
-  ['&Help', [[301, '&About', true]]],
+  ['&View', 'V', [[201, '&Lamps', true]]],
+  ['&Help', 'H', [[301, '&About', true]]],
 ];
 
 // From the menu bar's first menu, opened by the keyboard: the entry the keyboard is on.
@@ -94,8 +98,8 @@ async function openFirstMenu() {
   await showWindowWith(page, 'edit');
   await page.evaluate((popups) => {
     KadenzoDom.createMenuBar(1, true, 'Window menu', '');
-    popups.forEach(([title, entries], popup) => {
-      KadenzoDom.addMenuBarPopup(1, title);
+    popups.forEach(([title, accessKey, entries], popup) => {
+      KadenzoDom.addMenuBarPopup(1, title, accessKey.charCodeAt(0));
       for (const [id, text, enabled] of entries) {
         KadenzoDom.addMenuItem(1, popup, id, text, enabled);
       }
@@ -127,12 +131,26 @@ async function pressAll(steps) {
   return reports;
 }
 
+// Each key goes to the dialog manager, which answers it with the menu's walk.
+async function walkAll(steps) {
+  for (const step of steps) {
+    const pressed = await press(page, keyOf(step));
+    assert.ok(pressed.prevented, `${step} went on to the browser`);
+    assert.equal(pressed.reports.length, 1, `${step} reports once`);
+    const [report, window, key, , popup] = pressed.reports[0];
+    assert.deepEqual([report, window, popup], [kNumbers.report.menuKeyPressed, 1, 0]);
+    await page.evaluate(
+      ([key, walk]) => KadenzoDom.menuAnswer(1, 0, key, walk, -1),
+      [key, kNumbers.menuSteps.walk],
+    );
+  }
+}
+
 for (const row of kWalks) {
   test(row.name, async () => {
     await openFirstMenu();
-    const reports = await pressAll(row.steps);
+    await walkAll(row.steps);
     assert.deepEqual(await menuState(), { focus: row.focus, mode: null, open: 0 });
-    assert.deepEqual(reports, [], 'the walk is the menu’s own');
     assert.deepEqual(page.kadenzoErrors, []);
   });
 }
@@ -141,8 +159,8 @@ for (const row of kMenuBarModes) {
   test(row.name, async () => {
     await openFirstMenu();
     await page.evaluate(
-      (escape) => KadenzoDom.menuKeyNotTaken(1, 0, escape, 0),
-      kNumbers.keys.escape,
+      ([escape, close]) => KadenzoDom.menuAnswer(1, 0, escape, close, -1),
+      [kNumbers.keys.escape, kNumbers.menuSteps.close],
     );
     const reports = await pressAll(row.steps);
     assert.deepEqual(await menuState(), { focus: row.focus, mode: row.mode, open: row.open });

@@ -40,6 +40,10 @@ export const kNumbers = {
     'f4',
     'f10',
     'letter',
+    'up',
+    'down',
+    'home',
+    'end',
   ]),
   keyBits: { shift: 2, control: 8, alt: 32, letterShift: 10 },
   kinds: numbered(301, [
@@ -54,6 +58,7 @@ export const kNumbers = {
     'text',
   ]),
   modifierRows: numbered(401, ['none', 'anyShift', 'alt']),
+  menuSteps: numbered(501, ['nothing', 'walk', 'openPopup', 'choose', 'close', 'leave']),
 };
 
 // One script, as the program's output holds them: dom_core.js first, which makes KadenzoDom, then
