@@ -26,6 +26,8 @@ constinit const PlatformTexts kPlatformTexts = {
     .closeHelp = "閉じる(&C)",
     .helpTitleSuffix = " のヘルプ",
     .ok = "OK",
+    .errorIconName = "エラー",
+    .exclamationIconName = "警告",
     .browserKeys =
         "ブラウザーでは、Alt+Space と Alt+F4 をウィンドウ マネージャーが、Ctrl+W、Ctrl+T、"
         "Ctrl+N をブラウザーが使うことがあります。"

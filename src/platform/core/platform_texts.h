@@ -21,6 +21,9 @@ struct PlatformTexts {
   // What follows the program's name in the help's title.
   const char* helpTitleSuffix = "";
   const char* ok = "";
+  // What screen readers call a message box's icon, where the platform names it.
+  const char* errorIconName = "";
+  const char* exclamationIconName = "";
   // Told after the help in a browser, where the window manager or the browser may keep some keys
   // for itself before the page sees them.
   const char* browserKeys = "";

@@ -81,7 +81,8 @@ constexpr PlatformTexts kTexts = {.restore = "Restore",
                                   .windowMenuName = "Window menu",
                                   .windowMenuDescription = "",
                                   .closeHelp = "Close",
-                                  .ok = "OK"};
+                                  .ok = "OK",
+                                  .errorIconName = "Error"};
 
 // A dialog that notes the buttons clicked and the commands it gets.
 class NotingDialog : public CDialog {
@@ -389,14 +390,21 @@ TEST_F(DialogManagerTest, AMessageBoxRunsUntilItIsAnswered) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       std::string caption;
+      std::string iconName;
       null_widgets::Post([&] {
         widgets::Widget* box = null_widgets::ShownWindow(widgets::WindowRole::kAlert);
         ASSERT_NE(box, nullptr);
         caption = box->text;
+        for (const auto& control : box->children) {
+          if (control->boxIcon == widgets::BoxIcon::kError) {
+            iconName = control->accessibleName;
+          }
+        }
         c.answer(box);
       });
       EXPECT_EQ(dialog.MessageBox("text", "caption", MB_OK | MB_ICONERROR), IDOK);
       EXPECT_EQ(caption, "caption");
+      EXPECT_EQ(iconName, "Error");
       EXPECT_EQ(null_widgets::ShownWindow(widgets::WindowRole::kAlert), nullptr);
     }
   }});

@@ -6,6 +6,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
 #include "platform/dialog_manager/dialog_units.h"
+#include "platform/dialog_manager/prepared_texts.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ void TextDialog::LayOut(const TextDialogContent& content) {
   int bottom = margin.y;
   if (content.icon != widgets::BoxIcon::kNone) {
     const int size = widgets::IconSize();
-    widgets::CreateBoxIcon(Widget(), content.icon, {left, margin.y, size, size});
+    const PlatformTexts& texts = PreparedTexts();
+    const char* name =
+        content.icon == widgets::BoxIcon::kError ? texts.errorIconName : texts.exclamationIconName;
+    widgets::CreateBoxIcon(Widget(), content.icon, name, {left, margin.y, size, size});
     left += size + margin.x;
     bottom += size;
   }

@@ -189,8 +189,9 @@ Size FrameAround(const Widget* window, Kind kind);
 // Controls of a window, placed in client pixels. An icon control shows the icon of the ICO bytes.
 Widget* CreateControl(Widget* window, Kind kind, const std::string& text, Rect place);
 Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rect place);
-// The platform's own icon of a message box, IconSize() square at place's top-left.
-Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place);
+// The platform's own icon of a message box, IconSize() square at place's top-left, with the name
+// screen readers call it by where the platform names such an icon.
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, const std::string& name, Rect place);
 // Removes a widget from the screen for good: a window with every control in it.
 void Destroy(Widget* widget);
 

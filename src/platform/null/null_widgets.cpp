@@ -231,9 +231,10 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> /*ico*/,
   return CreateControl(window, Kind::kIcon, std::string(), place);
 }
 
-Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place) {
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, const std::string& name, Rect place) {
   Widget* control = CreateControl(window, Kind::kIcon, std::string(), place);
   control->boxIcon = icon;
+  control->accessibleName = name;
   return control;
 }
 

@@ -145,7 +145,8 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rec
   return new Widget(label);
 }
 
-Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place) {
+// Qt's own message boxes leave their icon unnamed: screen readers read the box by its text.
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, const std::string& /*name*/, Rect place) {
   QWidget* client = ClientOf(window);
   if (!client) {
     return nullptr;

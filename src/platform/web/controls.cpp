@@ -19,8 +19,10 @@ EM_JS(void, kadenzo_dom_create_icon_control,
                                      [ x, y, width, height ]);
       });
 EM_JS(void, kadenzo_dom_create_box_icon,
-      (int id, int window, const char* icon, int x, int y, int width, int height), {
-        KadenzoDom.createBoxIcon(id, window, UTF8ToString(icon), [ x, y, width, height ]);
+      (int id, int window, const char* icon, const char* name, int x, int y, int width, int height),
+      {
+        KadenzoDom.createBoxIcon(id, window, UTF8ToString(icon), UTF8ToString(name),
+                                 [ x, y, width, height ]);
       });
 EM_JS(void, kadenzo_dom_destroy, (int id), { KadenzoDom.destroy(id); });
 EM_JS(char*, kadenzo_dom_text, (int id), { return KadenzoDom.newString(KadenzoDom.text(id)); });
@@ -85,11 +87,11 @@ Widget* CreateIconControl(Widget* window, std::span<const std::uint8_t> ico, Rec
   return control;
 }
 
-Widget* CreateBoxIcon(Widget* window, BoxIcon icon, Rect place) {
+Widget* CreateBoxIcon(Widget* window, BoxIcon icon, const std::string& name, Rect place) {
   Widget* control = web_widgets::Remember(window, false);
   const int size = IconSize();
-  kadenzo_dom_create_box_icon(control->id, window->id, BoxIconName(icon), place.x, place.y, size,
-                              size);
+  kadenzo_dom_create_box_icon(control->id, window->id, BoxIconName(icon), name.c_str(), place.x,
+                              place.y, size, size);
   return control;
 }
 

@@ -9,7 +9,7 @@ Object.assign(KadenzoDom, {
   kinds: kadenzoNumbers('kinds'),
   // The glyphs of a message box's icons, by the names controls.cpp gives them, with what screen
   // readers say of them.
-  boxIcons: { error: { glyph: '✖', name: 'エラー' }, exclamation: { glyph: '!', name: '警告' } },
+  boxIconGlyphs: { error: '✖', exclamation: '!' },
 
   kindName(kind) {
     return Object.keys(this.kinds).find((name) => this.kinds[name] === kind);
@@ -108,12 +108,11 @@ Object.assign(KadenzoDom, {
   },
 
   // Read out by its name, the icon takes no focus.
-  createBoxIcon(id, window, icon, place) {
-    const shown = this.boxIcons[icon];
+  createBoxIcon(id, window, icon, name, place) {
     const element = this.make('span', `kadenzo-box-icon-${icon}`);
-    element.textContent = shown.glyph;
+    element.textContent = this.boxIconGlyphs[icon];
     element.setAttribute('role', 'img');
-    element.setAttribute('aria-label', shown.name);
+    element.setAttribute('aria-label', name);
     this.addControl(id, window, 'box-icon', { element, icon }, '', place);
     this.setTakesFocus(id, false);
   },
