@@ -80,7 +80,7 @@ void TextDialog::LayOut(const TextDialogContent& content) {
     textWidth = std::max(textWidth, widthOf(line));
   }
   Control* text = Child(kTextId);
-  const int textHeight = static_cast<int>(lines.size()) * metrics.lineHeight;
+  const int textHeight = static_cast<int>(lines.size()) * metrics.lineSpacing;
   text->SetText(Joined(lines));
   widgets::SetGeometry(text->Widget(), {left, margin.y, textWidth, textHeight});
   // A line break inside a word would be read as two words.

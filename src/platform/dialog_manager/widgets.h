@@ -174,10 +174,12 @@ bool IsMinimised(const Widget* window);
 void StartMove(Widget* window);
 void SetWindowIcon(Widget* window, HICON__* icon);
 
-// The average width of the Latin letters and the height of a line in the window's dialog font.
+// The average width of the Latin letters and the height of a line in the window's dialog font,
+// and how far apart a text of several lines (kText) draws its lines.
 struct FontMetrics {
   int averageLetterWidth = 0;
   int lineHeight = 0;
+  int lineSpacing = 0;
 };
 FontMetrics DialogFontMetrics(const Widget* window);
 // The width a single line of text takes in the window's dialog font.

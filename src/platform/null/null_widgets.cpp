@@ -204,7 +204,7 @@ void StartMove(Widget* /*window*/) {}
 void SetWindowIcon(Widget* /*window*/, HICON__* /*icon*/) {}
 
 FontMetrics DialogFontMetrics(const Widget* /*window*/) {
-  return {null_widgets::kCharacterWidth, null_widgets::kLineHeight};
+  return {null_widgets::kCharacterWidth, null_widgets::kLineHeight, null_widgets::kLineHeight};
 }
 
 int TextWidth(const Widget* /*window*/, const std::string& text) {

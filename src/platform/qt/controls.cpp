@@ -73,6 +73,7 @@ QWidget* CreateQtControl(Kind kind, const QString& text, QWidget* client) {
     case Kind::kText: {
       auto* lines = new QLabel(text, client);
       lines->setTextFormat(Qt::PlainText);
+      lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       return lines;
     }

@@ -38,6 +38,18 @@ QSize FrameOfControl(QWidget* client, widgets::Kind kind) {
   return button->sizeHint() - text;
 }
 
+// How far apart the lines of a text of several lines lie as a label draws it: a line with
+// Japanese in it takes the height of the font that draws the Japanese, which may be taller than
+// the dialog font's own.
+int LineSpacing(const QFontMetrics& metrics) {
+  const QString line = QStringLiteral("Ag\u65e5\u672c");
+  const int one = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, line).height();
+  const int two =
+      metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, line + QLatin1Char('\n') + line)
+          .height();
+  return two - one;
+}
+
 }  // namespace
 
 QFont DialogFont() {
@@ -56,7 +68,7 @@ FontMetrics DialogFontMetrics(const Widget* window) {
   // The average width of the Latin letters, as the desktop platform measures it.
   const int letters = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return {letters / 26, metrics.height()};
+  return {letters / 26, metrics.height(), LineSpacing(metrics)};
 }
 
 int TextWidth(const Widget* window, const std::string& text) {

@@ -41,8 +41,9 @@ namespace widgets {
 
 // The letters' width as the desktop platform measures it for its dialog units: that of a pair.
 FontMetrics DialogFontMetrics(const Widget* /*window*/) {
-  return {kadenzo_dom_text_width(kLatinLetters) / kLetterPairs,
-          kadenzo_dom_line_height(kLineSample)};
+  // A text of several lines keeps the page's normal line height, which the sample measures.
+  const int lineHeight = kadenzo_dom_line_height(kLineSample);
+  return {kadenzo_dom_text_width(kLatinLetters) / kLetterPairs, lineHeight, lineHeight};
 }
 
 int TextWidth(const Widget* /*window*/, const std::string& text) {
