@@ -96,14 +96,22 @@ Object.assign(KadenzoDom, {
       : [record.place[2], record.place[3]];
   },
 
-  showModal(id) {
+  // Shown over the others; undefined for a window that is gone.
+  showOnTop(id) {
     const record = this.record(id);
+    if (record) {
+      record.shown = true;
+      record.element.hidden = false;
+      this.raise(record.element);
+    }
+    return record;
+  },
+
+  showModal(id) {
+    const record = this.showOnTop(id);
     if (!record) {
       return;
     }
-    record.shown = true;
-    record.element.hidden = false;
-    this.raise(record.element);
     this.centre(record.element, this.element(record.owner));
     this.modalStack = this.modalStack.filter((shown) => shown !== id).concat(id);
     this.makeTopModal();
@@ -113,14 +121,9 @@ Object.assign(KadenzoDom, {
   // Over the others, without the keyboard and outside the modal stack; where it goes is the
   // program's to say.
   showBeside(id) {
-    const record = this.record(id);
-    if (!record) {
-      return;
+    if (this.showOnTop(id)) {
+      this.makeTopModal();
     }
-    record.shown = true;
-    record.element.hidden = false;
-    this.raise(record.element);
-    this.makeTopModal();
   },
 
   // The frames of a window, of its owner and of the page's area, each as left, top, right and
